@@ -1,0 +1,146 @@
+#include "common/headless/headless.h"
+
+#include <filesystem>
+
+namespace headless {
+
+namespace {
+bool playable(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 44;
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+bool RecordingSound::sndPlaySound(const std::string& path, unsigned flags) {
+    std::error_code ec;
+    const bool stopOnly = path.empty() || std::filesystem::is_directory(path, ec);
+    const bool ok = !stopOnly && playable(path);
+    calls.push_back({path, flags, false, !stopOnly && !ok && (flags & forms::SND_NODEFAULT) == 0});
+    looping = ok && (flags & forms::SND_LOOP) != 0 ? path : std::string();
+    return ok;
+}
+
+bool RecordingSound::playToEnd(const std::string& path) {
+    const bool ok = playable(path);
+    calls.push_back({path, 0, true, false});
+    return ok;
+}
+
+std::vector<std::string> RecordingSound::names() const {
+    std::vector<std::string> out;
+    for (const SoundCall& c : calls) out.push_back(baseName(c.path));
+    return out;
+}
+
+void HeadlessPlatform::timerChanged(forms::Timer& timer) {
+    if (timer.runningState()) {
+        timers_[&timer] = Due{now_ + timer.state().interval, order_++};
+    } else {
+        timers_.erase(&timer);
+    }
+}
+
+void HeadlessPlatform::advance(long long ms) {
+    const long long target = now_ + ms;
+    for (;;) {
+        forms::Timer* next = nullptr;
+        Due best{0, 0};
+        for (auto& [timer, due] : timers_) {
+            if (due.at > target) continue;
+            if (next == nullptr || due.at < best.at || (due.at == best.at && due.order < best.order)) {
+                next = timer;
+                best = due;
+            }
+        }
+        if (next == nullptr) break;
+        now_ = best.at;
+        timers_[next] = Due{best.at + next->state().interval, best.order};
+        next->userTick();
+    }
+    if (now_ < target) now_ = target;
+}
+
+void HeadlessPlatform::answerBox(int answer, std::function<void(const BoxCall&)> whileOpen) {
+    boxAnswers_.push_back([answer, whileOpen](const BoxCall& box) {
+        if (whileOpen) whileOpen(box);
+        return answer;
+    });
+}
+
+void HeadlessPlatform::answerInput(std::string text, std::function<void()> whileOpen) {
+    inputAnswers_.push_back([text, whileOpen] {
+        if (whileOpen) whileOpen();
+        return text;
+    });
+}
+
+void HeadlessPlatform::choose(std::string itemName) {
+    menuAnswers_.push_back([itemName](forms::MenuItem& menu) { return findItem(menu, itemName); });
+}
+
+void HeadlessPlatform::dismissMenu() {
+    menuAnswers_.push_back([](forms::MenuItem&) -> forms::MenuItem* { return nullptr; });
+}
+
+int HeadlessPlatform::messageBox(const std::string& text, int style, const std::string& title) {
+    boxes.push_back({text, style, title});
+    if (boxAnswers_.empty()) return (style & 7) == forms::vbYesNo ? forms::vbYes : forms::vbOK;
+    auto answer = std::move(boxAnswers_.front());
+    boxAnswers_.pop_front();
+    return answer(boxes.back());
+}
+
+std::string HeadlessPlatform::inputBox(const std::string& prompt, const std::string&) {
+    inputPrompts.push_back(prompt);
+    if (inputAnswers_.empty()) return "";
+    auto answer = std::move(inputAnswers_.front());
+    inputAnswers_.pop_front();
+    return answer();
+}
+
+forms::MenuItem* HeadlessPlatform::popupMenu(forms::Form& owner, forms::MenuItem& menu,
+                                             std::optional<forms::Point> at, forms::MenuItem* defaultItem) {
+    popups.push_back({owner.name(), menu.name(), at, defaultItem != nullptr ? defaultItem->name() : ""});
+    if (menuAnswers_.empty()) return nullptr;
+    auto answer = std::move(menuAnswers_.front());
+    menuAnswers_.pop_front();
+    return answer(menu);
+}
+
+void HeadlessPlatform::dragWindow(forms::Form& form) {
+    drags.push_back(form.name());
+    if (onDrag) onDrag(form);
+}
+
+void HeadlessPlatform::setClipboardText(const std::string& text) {
+    if (clipboardFails) throw forms::Error(521, "Can't open Clipboard");
+    clipboard.push_back(text);
+}
+
+bool HeadlessPlatform::startProgram(const std::string& program, const std::vector<std::string>& args) {
+    if (startFails) return false;
+    std::vector<std::string> call{program};
+    call.insert(call.end(), args.begin(), args.end());
+    programs.push_back(std::move(call));
+    return true;
+}
+
+bool HeadlessPlatform::openUrl(const std::string& url) {
+    urls.push_back(url);
+    return true;
+}
+
+forms::MenuItem* findItem(forms::MenuItem& menu, const std::string& name) {
+    if (menu.name() == name) return &menu;
+    for (forms::MenuItem* item : menu.items()) {
+        if (forms::MenuItem* found = findItem(*item, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace headless

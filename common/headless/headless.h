@@ -1,0 +1,156 @@
+// A platform for tests: a virtual clock, scripted answers for boxes, input boxes and popup menus,
+// and records of every sound, clipboard text, opened address, started program and window drag.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/forms/forms.h"
+
+namespace headless {
+
+struct BoxCall {
+    std::string text;
+    int style = 0;
+    std::string title;
+};
+
+struct PopupCall {
+    std::string owner;
+    std::string menu;
+    std::optional<forms::Point> at;
+    std::string defaultItem;  // empty: none
+};
+
+struct SoundCall {
+    std::string path;
+    unsigned flags = 0;
+    bool toEnd = false;        // the separate play-to-end player
+    bool defaultSound = false; // the file could not be played and the default sound played instead
+};
+
+// Records every request; a request of a file that does not exist plays the default sound unless
+// SND_NODEFAULT says otherwise, as the real service does.
+class RecordingSound : public forms::SoundService {
+public:
+    bool sndPlaySound(const std::string& path, unsigned flags) override;
+    bool playToEnd(const std::string& path) override;
+
+    std::vector<SoundCall> calls;
+    std::string looping;  // the file that loops now, empty when none
+    // Names (without folder) of the requests, in order: handy for exact comparisons.
+    std::vector<std::string> names() const;
+    void clear() { calls.clear(); }
+};
+
+class HeadlessPlatform : public forms::Platform {
+public:
+    // ---- the virtual clock
+    long long now() const { return now_; }
+    // Fires every due tick up to now + ms, in time order (ties in the order the timers were started).
+    void advance(long long ms);
+
+    // ---- scripts: each modal call takes the next answer; without one it takes the default
+    // (the first button of a box, Cancel of an input box, a dismissed menu).
+    void answerBox(int answer, std::function<void(const BoxCall&)> whileOpen = {});
+    void answerInput(std::string text, std::function<void()> whileOpen = {});
+    void choose(std::string itemName);  // the next popup menu chooses this item
+    void dismissMenu();                 // the next popup menu is closed without a choice
+    std::function<void(forms::Form&)> onDrag;  // what the user does while a window drag runs
+
+    // ---- records
+    std::vector<BoxCall> boxes;
+    std::vector<std::string> inputPrompts;
+    std::vector<PopupCall> popups;
+    RecordingSound soundService;
+    std::vector<std::string> clipboard;  // every text put on it
+    std::vector<std::string> urls;
+    std::vector<std::vector<std::string>> programs;  // program, then its arguments
+    std::vector<std::string> drags;                  // names of the dragged windows
+    std::vector<std::string> raised;                 // names of the windows brought to the front
+    int yields = 0;
+    int releases = 0;
+    int refreshes = 0;
+    bool ended = false;
+
+    // ---- the world
+    forms::Twips screenW = 1024 * 15;
+    forms::Twips screenH = 768 * 15;
+    long long colours = 16777216;
+    std::string date = "12/21/2026";
+    std::string time = "10:15:30 PM";
+    int todayValue = 20261221;
+    bool clipboardFails = false;
+    bool startFails = false;
+
+    // ---- forms::Platform
+    void formChanged(forms::Form&) override {}
+    void controlChanged(forms::Control&) override {}
+    void formUnloaded(forms::Form&) override {}
+    void focusChanged(forms::Form&, forms::Control*) override {}
+    void raise(forms::Form& form) override { raised.push_back(form.name()); }
+    void refresh(forms::Form&) override { ++refreshes; }
+    void timerChanged(forms::Timer& timer) override;
+    int messageBox(const std::string& text, int style, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title) override;
+    forms::MenuItem* popupMenu(forms::Form& owner, forms::MenuItem& menu, std::optional<forms::Point> at,
+                               forms::MenuItem* defaultItem) override;
+    void dragWindow(forms::Form& form) override;
+    void releaseCapture() override { ++releases; }
+    void doEvents() override { ++yields; }
+    void setClipboardText(const std::string& text) override;
+    forms::Twips screenWidth() override { return screenW; }
+    forms::Twips screenHeight() override { return screenH; }
+    long long colourCount() override { return colours; }
+    std::string dateText() override { return date; }
+    std::string timeText() override { return time; }
+    int today() override { return todayValue; }
+    bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
+    bool openUrl(const std::string& url) override;
+    forms::SoundService& sound() override { return soundService; }
+    void endProgram() override { ended = true; }
+
+private:
+    struct Due {
+        long long at;
+        long long order;
+    };
+    std::map<forms::Timer*, Due> timers_;
+    long long now_ = 0;
+    long long order_ = 0;
+    std::deque<std::function<int(const BoxCall&)>> boxAnswers_;
+    std::deque<std::function<std::string()>> inputAnswers_;
+    std::deque<std::function<forms::MenuItem*(forms::MenuItem&)>> menuAnswers_;
+};
+
+// ---- What a user does, in the order the platform delivers it.
+inline void press(forms::Control& c, int button = forms::vbLeftButton) { c.userMouseDown(button); }
+inline void release(forms::Control& c, int button = forms::vbLeftButton) { c.userMouseUp(button); }
+inline void click(forms::Control& c, int button = forms::vbLeftButton) {
+    c.userMouseDown(button);
+    c.userMouseUp(button);
+    c.userClick();
+}
+inline void dblClick(forms::Control& c) {
+    click(c);
+    c.userDblClick();
+    c.userMouseUp(forms::vbLeftButton);
+}
+inline void hover(forms::Control& c) {
+    c.userEnter();
+    c.userMouseMove();
+}
+inline void clickForm(forms::Form& f, int button = forms::vbLeftButton) {
+    f.userMouseDown(button);
+    f.userMouseUp(button);
+    f.userClick();
+}
+
+// Finds a menu item by name under `menu`, depth first; null when there is none.
+forms::MenuItem* findItem(forms::MenuItem& menu, const std::string& name);
+
+}  // namespace headless

@@ -1,0 +1,369 @@
+#include "common/sound/sdl_sound.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <numbers>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace sound {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A sound ready to play: interleaved samples in the device format (S16 native, kChannels, kSampleRate).
+struct Clip {
+    std::vector<std::int16_t> samples;
+    std::size_t frames() const { return samples.size() / SdlSound::kChannels; }
+};
+
+std::chrono::microseconds lengthOf(std::size_t frames) {
+    return std::chrono::microseconds(static_cast<std::int64_t>(frames) * 1'000'000 / SdlSound::kSampleRate);
+}
+
+// One voice of the mixer. Written by the UI thread and read/advanced by the audio callback, always
+// under the device lock. The callback never frees a clip: it only clears `active`; the UI thread
+// drops the reference the next time it replaces the voice.
+struct Voice {
+    std::shared_ptr<const Clip> clip;
+    std::size_t pos = 0;  // next sample (not frame) to play
+    bool loop = false;
+    bool active = false;
+    std::uint64_t id = 0;
+};
+
+// ALSA's library prints its configuration errors on stderr (e.g. "cannot find card '0'" on a machine
+// without a sound card) before SDL can fall back. Give it a handler that says nothing. SDL loads the
+// same libasound.so.2, so the handler set here is the one it uses.
+extern "C" void pickorySilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    // Kept open for the life of the process, so the library (and its handler) stays as set.
+    static void* const handle = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (handle == nullptr) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(handle, "snd_lib_error_set_handler"))) {
+        set(&pickorySilentAlsaError);
+    }
+}
+
+bool debugEnabled() {
+    const char* v = std::getenv("PICKORY_SOUND_DEBUG");
+    return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
+}
+
+// The default sound: 150 ms of an 880 Hz sine with a 10 ms raised-cosine fade in and out.
+std::shared_ptr<const Clip> makeDefaultSound() {
+    constexpr double kSeconds = 0.150;
+    constexpr double kFrequency = 880.0;
+    constexpr double kFadeSeconds = 0.010;
+    constexpr double kAmplitude = 0.3 * 32767.0;
+    const auto frames = static_cast<std::size_t>(kSeconds * SdlSound::kSampleRate);
+    const auto fade = static_cast<std::size_t>(kFadeSeconds * SdlSound::kSampleRate);
+    auto clip = std::make_shared<Clip>();
+    clip->samples.resize(frames * SdlSound::kChannels);
+    for (std::size_t i = 0; i < frames; ++i) {
+        double envelope = 1.0;
+        const std::size_t fromEnd = frames - 1 - i;
+        if (i < fade) envelope = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / fade);
+        else if (fromEnd < fade) envelope = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEnd) / fade);
+        const double phase = 2.0 * std::numbers::pi * kFrequency * static_cast<double>(i) / SdlSound::kSampleRate;
+        const auto value = static_cast<std::int16_t>(std::lround(kAmplitude * envelope * std::sin(phase)));
+        for (int c = 0; c < SdlSound::kChannels; ++c) clip->samples[i * SdlSound::kChannels + c] = value;
+    }
+    return clip;
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+// Adds the voice's next samples into out (saturating), advancing and, at the end, looping or stopping it.
+void mixVoice(Voice& v, std::int16_t* out, std::size_t count) {
+    if (!v.active || !v.clip) return;
+    const std::vector<std::int16_t>& src = v.clip->samples;
+    if (src.empty()) {
+        v.active = false;
+        return;
+    }
+    std::size_t i = 0;
+    while (i < count) {
+        if (v.pos >= src.size()) {
+            if (!v.loop) {
+                v.active = false;
+                return;
+            }
+            v.pos = 0;
+        }
+        const std::size_t n = std::min(count - i, src.size() - v.pos);
+        for (std::size_t k = 0; k < n; ++k) {
+            const int sum = int{out[i + k]} + int{src[v.pos + k]};
+            out[i + k] = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
+        }
+        i += n;
+        v.pos += n;
+    }
+    if (v.pos >= src.size() && !v.loop) v.active = false;
+}
+
+}  // namespace
+
+struct SdlSound::Impl {
+    bool debug = debugEnabled();
+    bool audioInitialized = false;
+    SDL_AudioDeviceID device = 0;
+    std::string driver;
+    std::chrono::microseconds deviceLatency{0};  // one device buffer
+
+    std::shared_ptr<const Clip> defaultSound = makeDefaultSound();
+
+    // Shared with the audio callback, under the device lock.
+    Voice current;
+    Voice player;
+    std::uint64_t lastId = 0;  // only touched by the calling thread(s), under the device lock
+
+    std::mutex playToEndMutex;  // one play-to-end at a time
+
+    // Holds the device lock for a scope (no-op without a device).
+    class Lock {
+    public:
+        explicit Lock(SDL_AudioDeviceID d) : d_(d) {
+            if (d_ != 0) SDL_LockAudioDevice(d_);
+        }
+        ~Lock() {
+            if (d_ != 0) SDL_UnlockAudioDevice(d_);
+        }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        SDL_AudioDeviceID d_;
+    };
+
+    void log(const char* what) const {
+        if (debug) std::fprintf(stderr, "pickory sound: %s: %s\n", what, SDL_GetError());
+    }
+
+    static void SDLCALL callback(void* userdata, Uint8* stream, int len) {
+        auto* self = static_cast<Impl*>(userdata);
+        std::memset(stream, 0, static_cast<std::size_t>(len));
+        auto* out = reinterpret_cast<std::int16_t*>(stream);
+        const std::size_t count = static_cast<std::size_t>(len) / sizeof(std::int16_t);
+        mixVoice(self->current, out, count);
+        mixVoice(self->player, out, count);
+    }
+
+    // Initializes the audio subsystem with the given driver (nullptr: SDL's choice) and opens the device.
+    bool tryOpen(const char* driverHint, bool mustBeThatDriver) {
+        if (driverHint != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driverHint, SDL_HINT_OVERRIDE);
+        const int rc = SDL_InitSubSystem(SDL_INIT_AUDIO);
+        if (driverHint != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (rc != 0) {
+            log("cannot initialize the audio subsystem");
+            return false;
+        }
+        const char* name = SDL_GetCurrentAudioDriver();
+        if (mustBeThatDriver && (name == nullptr || SDL_strcasecmp(name, driverHint) != 0)) {
+            // The subsystem was kept alive elsewhere with another driver.
+            SDL_SetError("audio driver is '%s', not '%s'", name ? name : "", driverHint);
+            log("cannot switch the audio driver");
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        SDL_AudioSpec want;
+        SDL_zero(want);
+        want.freq = kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = kChannels;
+        want.samples = 1024;
+        want.callback = &Impl::callback;
+        want.userdata = this;
+        SDL_AudioSpec have;
+        SDL_zero(have);
+        // No changes allowed: SDL converts to whatever the hardware wants, the callback always sees `want`.
+        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (id == 0) {
+            log("cannot open an audio device");
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        device = id;
+        audioInitialized = true;
+        driver = name ? name : "";
+        deviceLatency = lengthOf(have.samples != 0 ? have.samples : want.samples);
+        SDL_PauseAudioDevice(device, 0);
+        return true;
+    }
+
+    // Loads a wave file strictly and converts it to the device format; nullptr when it cannot be played.
+    std::shared_ptr<const Clip> load(const std::string& path) const {
+        if (path.empty() || isFolder(path)) return nullptr;
+        SDL_AudioSpec spec;
+        SDL_zero(spec);
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+            log("cannot load the wave file");
+            return nullptr;
+        }
+        std::unique_ptr<Uint8, void (*)(Uint8*)> owned(buffer, &SDL_FreeWAV);
+        const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+        if (frameBytes == 0) return nullptr;
+        length -= length % frameBytes;
+
+        auto clip = std::make_shared<Clip>();
+        if (spec.format == AUDIO_S16SYS && spec.channels == kChannels && spec.freq == kSampleRate) {
+            clip->samples.resize(length / sizeof(std::int16_t));
+            std::memcpy(clip->samples.data(), buffer, length);
+            return clip;
+        }
+        // SDL_AudioCVT, not SDL_AudioStream: the stream of SDL 2.26 drops the last 1024 frames
+        // when it resamples, even after a flush.
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kSampleRate) < 0) {
+            log("cannot convert the wave file");
+            return nullptr;
+        }
+        if (cvt.len_mult <= 0 || length > static_cast<Uint32>(std::numeric_limits<int>::max() / cvt.len_mult)) {
+            SDL_SetError("wave file too long");
+            log("cannot convert the wave file");
+            return nullptr;
+        }
+        std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+        if (length > 0) std::memcpy(work.data(), buffer, length);
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(length);
+        if (length > 0 && SDL_ConvertAudio(&cvt) != 0) {
+            log("cannot convert the wave file");
+            return nullptr;
+        }
+        std::size_t samples = length > 0 ? static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t) : 0;
+        samples -= samples % kChannels;
+        clip->samples.resize(samples);
+        if (samples > 0) std::memcpy(clip->samples.data(), work.data(), samples * sizeof(std::int16_t));
+        return clip;
+    }
+
+    // Replaces a voice; returns the previous clip so that it is freed outside the lock.
+    std::shared_ptr<const Clip> replace(Voice& v, std::shared_ptr<const Clip> clip, bool loop, std::uint64_t* id) {
+        Lock lock(device);
+        std::shared_ptr<const Clip> old = std::move(v.clip);
+        v.clip = std::move(clip);
+        v.pos = 0;
+        v.loop = loop;
+        v.active = v.clip != nullptr;
+        v.id = ++lastId;
+        if (id != nullptr) *id = v.id;
+        return old;
+    }
+
+    // Waits until the voice that was started with `id` has played to its end (or was replaced).
+    void waitFor(const Voice& v, std::uint64_t id, const Clip& clip) {
+        const auto length = lengthOf(clip.frames());
+        if (device == 0) {  // silent: keep the timing
+            std::this_thread::sleep_for(length);
+            return;
+        }
+        // Safety net should the audio thread stall: never hang the UI.
+        const auto deadline = Clock::now() + 2 * length + std::chrono::seconds(2);
+        bool playedOut = false;
+        for (;;) {
+            {
+                Lock lock(device);
+                if (v.id != id) break;  // a new request ended it
+                if (!v.active) {
+                    playedOut = true;
+                    break;
+                }
+            }
+            if (Clock::now() >= deadline) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        // The callback has handed out the last samples; the device still has to play them.
+        if (playedOut) std::this_thread::sleep_for(deviceLatency);
+    }
+
+    bool play(const std::string& path, unsigned flags) {
+        // Every request first ends the current sound, a looping one included.
+        replace(current, nullptr, false, nullptr);
+        if (path.empty() || isFolder(path)) return false;
+
+        std::shared_ptr<const Clip> clip = load(path);
+        const bool played = clip != nullptr;
+        bool loop = (flags & forms::SND_LOOP) != 0;
+        if (!played) {
+            if ((flags & forms::SND_NODEFAULT) != 0) return false;
+            clip = defaultSound;
+            loop = false;  // the default sound is heard once, never repeated
+        }
+        // A looping sound never ends by itself, so it is always asynchronous.
+        const bool async = (flags & forms::SND_ASYNC) != 0 || loop;
+        std::uint64_t id = 0;
+        replace(current, clip, loop, &id);
+        if (!async) waitFor(current, id, *clip);
+        return played;
+    }
+
+    bool playToEnd(const std::string& path) {
+        std::lock_guard<std::mutex> guard(playToEndMutex);
+        std::shared_ptr<const Clip> clip = load(path);
+        if (!clip) return false;
+        std::uint64_t id = 0;
+        replace(player, clip, false, &id);
+        waitFor(player, id, *clip);
+        replace(player, nullptr, false, nullptr);
+        return true;
+    }
+};
+
+SdlSound::SdlSound(const char* driverHint, bool fallbackToDummy) : impl_(std::make_unique<Impl>()) {
+    if (!impl_->debug) {
+        silenceAlsa();
+        // SDL's own audio messages (e.g. the disk driver's warning) stay quiet too.
+        SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
+    }
+    // SDL must not take SIGINT/SIGTERM from the program.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    // Damaged wave files are refused (and the default sound plays), never half-played.
+    SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "strict", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
+
+    if (impl_->tryOpen(driverHint, false)) return;
+    if (fallbackToDummy && impl_->tryOpen("dummy", true)) return;
+    // Silent: sounds are still loaded and timed, nothing is heard.
+}
+
+SdlSound::~SdlSound() {
+    if (impl_->device != 0) SDL_CloseAudioDevice(impl_->device);  // stops the callback
+    impl_->device = 0;
+    if (impl_->audioInitialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSound::sndPlaySound(const std::string& path, unsigned flags) { return impl_->play(path, flags); }
+
+bool SdlSound::playToEnd(const std::string& path) { return impl_->playToEnd(path); }
+
+bool SdlSound::hasDevice() const { return impl_->device != 0; }
+
+std::string SdlSound::driverName() const { return impl_->driver; }
+
+std::chrono::milliseconds SdlSound::defaultSoundLength() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(lengthOf(impl_->defaultSound->frames()));
+}
+
+}  // namespace sound

@@ -1,0 +1,8 @@
+#include "common/pickory.h"
+#include "main_window/form1.h"
+
+namespace pickory {
+
+void Form1::wireWebPanels() {}
+
+}  // namespace pickory

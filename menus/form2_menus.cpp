@@ -1,0 +1,8 @@
+#include "common/pickory.h"
+#include "menus/form2.h"
+
+namespace pickory {
+
+void Form2::wireMenus() {}
+
+}  // namespace pickory

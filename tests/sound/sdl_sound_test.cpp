@@ -1,0 +1,486 @@
+// Tests of sound::SdlSound against SDL's "disk" audio driver, which writes what the device plays
+// (raw S16 native, SdlSound::kChannels channels, SdlSound::kSampleRate Hz) to SDL_DISKAUDIOFILE.
+// Waits are measured by how much the driver has written, not by the wall clock, so that a loaded
+// machine only makes the tests slower, not wrong.
+#include "common/sound/sdl_sound.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using sound::SdlSound;
+using Clock = std::chrono::steady_clock;
+using Samples = std::vector<std::int16_t>;
+
+constexpr int kRate = SdlSound::kSampleRate;
+constexpr int kCh = SdlSound::kChannels;
+constexpr std::size_t kFrameBytes = sizeof(std::int16_t) * kCh;
+// The device buffer is 1024 frames; allow a few of them for where a request takes effect.
+constexpr std::size_t kMarginFrames = 4 * 1024;
+
+std::size_t framesFor(std::chrono::milliseconds ms) {
+    return static_cast<std::size_t>(ms.count()) * kRate / 1000;
+}
+
+long msSince(Clock::time_point start) {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+void put16(std::string& s, std::uint16_t v) {
+    s.push_back(static_cast<char>(v & 0xff));
+    s.push_back(static_cast<char>(v >> 8));
+}
+void put32(std::string& s, std::uint32_t v) {
+    put16(s, static_cast<std::uint16_t>(v & 0xffff));
+    put16(s, static_cast<std::uint16_t>(v >> 16));
+}
+
+// A tiny PCM WAV writer. declaredDataBytes lets a test write a damaged (truncated) file.
+void writeWav(const fs::path& path, int rate, int channels, int bits, const std::string& data,
+              std::optional<std::uint32_t> declaredDataBytes = std::nullopt) {
+    const std::uint32_t dataBytes = declaredDataBytes.value_or(static_cast<std::uint32_t>(data.size()));
+    std::string s = "RIFF";
+    put32(s, 4 + 8 + 16 + 8 + dataBytes);
+    s += "WAVEfmt ";
+    put32(s, 16);
+    put16(s, 1);  // PCM
+    put16(s, static_cast<std::uint16_t>(channels));
+    put32(s, static_cast<std::uint32_t>(rate));
+    put32(s, static_cast<std::uint32_t>(rate * channels * bits / 8));
+    put16(s, static_cast<std::uint16_t>(channels * bits / 8));
+    put16(s, static_cast<std::uint16_t>(bits));
+    s += "data";
+    put32(s, dataBytes);
+    s += data;
+    std::ofstream(path, std::ios::binary).write(s.data(), static_cast<std::streamsize>(s.size()));
+}
+
+// A WAV in exactly the device format, so the disk output can be compared sample for sample.
+void writeDeviceWav(const fs::path& path, const Samples& interleaved,
+                    std::optional<std::uint32_t> declaredDataBytes = std::nullopt) {
+    std::string data;
+    for (std::int16_t v : interleaved) put16(data, static_cast<std::uint16_t>(v));
+    writeWav(path, kRate, kCh, 16, data, declaredDataBytes);
+}
+
+// Pattern A: a ramp, L = 1000 + i, R = -L. Pattern B: the same ramp negated. Every frame is unique.
+Samples ramp(std::size_t frames, int sign) {
+    Samples s;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const int v = sign * (1000 + static_cast<int>(i));
+        s.push_back(static_cast<std::int16_t>(v));
+        s.push_back(static_cast<std::int16_t>(-v));
+    }
+    return s;
+}
+
+Samples constant(std::size_t frames, std::int16_t value) { return Samples(frames * kCh, value); }
+
+// Frame indices where the whole pattern occurs in the output (non-overlapping).
+std::vector<std::size_t> findAll(const Samples& out, const Samples& pattern) {
+    std::vector<std::size_t> found;
+    auto it = out.begin();
+    for (;;) {
+        it = std::search(it, out.end(), pattern.begin(), pattern.end());
+        if (it == out.end()) break;
+        const auto index = static_cast<std::size_t>(it - out.begin());
+        if (index % kCh == 0) {
+            found.push_back(index / kCh);
+            it += static_cast<std::ptrdiff_t>(pattern.size());
+        } else {
+            ++it;
+        }
+    }
+    return found;
+}
+
+struct Active {
+    std::size_t first = 0, last = 0;  // frames with |L| above the threshold
+    bool any = false;
+};
+Active activeRegion(const Samples& out, int threshold, std::size_t fromFrame = 0) {
+    Active a;
+    for (std::size_t f = fromFrame; f * kCh < out.size(); ++f) {
+        if (std::abs(int{out[f * kCh]}) > threshold) {
+            if (!a.any) a.first = f;
+            a.last = f;
+            a.any = true;
+        }
+    }
+    return a;
+}
+
+// The frequency of the left channel over [first, last], from its sign changes.
+double frequency(const Samples& out, std::size_t first, std::size_t last) {
+    int crossings = 0;
+    for (std::size_t f = first + 1; f <= last; ++f) {
+        const bool a = out[(f - 1) * kCh] >= 0, b = out[f * kCh] >= 0;
+        if (a != b) ++crossings;
+    }
+    return crossings / 2.0 / (static_cast<double>(last - first + 1) / kRate);
+}
+
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "pickory-sound-XXXXXX").string();
+        if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = tmpl;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+class SdlSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out_ = dir_.path() / "out.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", out_.c_str(), 1);
+        unsetenv("SDL_DISKAUDIODELAY");  // the driver's own pace: about real time
+        sound_ = std::make_unique<SdlSound>("disk");
+        ASSERT_TRUE(sound_->hasDevice());
+        ASSERT_EQ(sound_->driverName(), "disk");
+    }
+    void TearDown() override { sound_.reset(); }
+
+    fs::path wav(const std::string& name, const Samples& s) {
+        fs::path p = dir_.path() / name;
+        writeDeviceWav(p, s);
+        return p;
+    }
+
+    // Frames the driver has written so far (up to its stdio buffer).
+    std::size_t writtenFrames() const {
+        struct stat st {};
+        if (::stat(out_.c_str(), &st) != 0) return 0;
+        return static_cast<std::size_t>(st.st_size) / kFrameBytes;
+    }
+
+    // Waits until the driver has written `frames` more frames than at `since`.
+    void waitForOutput(std::size_t since, std::size_t frames) {
+        const auto deadline = Clock::now() + std::chrono::seconds(8);
+        while (writtenFrames() < since + frames) {
+            ASSERT_LT(Clock::now(), deadline) << "the disk driver stopped writing";
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    // Closes the device (flushing the driver's file) and returns everything it wrote.
+    Samples finish() {
+        sound_.reset();
+        std::ifstream in(out_, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Samples s(bytes.size() / sizeof(std::int16_t));
+        std::memcpy(s.data(), bytes.data(), s.size() * sizeof(std::int16_t));
+        s.resize(s.size() - s.size() % kCh);
+        return s;
+    }
+
+    TempDir dir_;
+    fs::path out_;
+    std::unique_ptr<SdlSound> sound_;
+};
+
+TEST_F(SdlSoundTest, PlaysTheFilesSamplesOnce) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(100)), +1);
+    const auto path = wav("a.wav", a);
+    const std::size_t start = writtenFrames();
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC));
+    waitForOutput(start, a.size() / kCh + kMarginFrames);
+    const Samples out = finish();
+    EXPECT_EQ(findAll(out, a).size(), 1u);
+}
+
+TEST_F(SdlSoundTest, ConvertsOtherFormatsToTheDevice) {
+    // Mono, 8-bit unsigned, 22050 Hz: a 441 Hz square wave for 200 ms.
+    std::string data;
+    const int frames = 22050 / 5;
+    for (int i = 0; i < frames; ++i) data.push_back(static_cast<char>((i / 25) % 2 == 0 ? 228 : 28));
+    const auto path = dir_.path() / "square.wav";
+    writeWav(path, 22050, 1, 8, data);
+    const std::size_t start = writtenFrames();
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC));
+    waitForOutput(start, framesFor(std::chrono::milliseconds(200)) + kMarginFrames);
+    const Samples out = finish();
+    const Active a = activeRegion(out, 8000);
+    ASSERT_TRUE(a.any);
+    const double ms = (a.last - a.first + 1) * 1000.0 / kRate;
+    EXPECT_NEAR(ms, 200.0, 15.0);
+    EXPECT_NEAR(frequency(out, a.first, a.last), 441.0, 25.0);
+    for (std::size_t f = a.first; f <= a.last; ++f) ASSERT_EQ(out[f * kCh], out[f * kCh + 1]) << "mono to both";
+}
+
+TEST_F(SdlSoundTest, LoopRepeatsTheFileSeamlessly) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(50)), +1);
+    const std::size_t frames = a.size() / kCh;
+    const auto path = wav("a.wav", a);
+    const std::size_t start = writtenFrames();
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_LOOP));
+    waitForOutput(start, 5 * frames + kMarginFrames);
+    const Samples out = finish();
+    const auto found = findAll(out, a);
+    ASSERT_GE(found.size(), 3u);
+    for (std::size_t i = 1; i < found.size(); ++i) EXPECT_EQ(found[i] - found[i - 1], frames) << "gap in loop";
+}
+
+TEST_F(SdlSoundTest, ANewRequestEndsTheCurrentSound) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(50)), +1);
+    const Samples b = ramp(framesFor(std::chrono::milliseconds(50)), -1);
+    const auto pathA = wav("a.wav", a), pathB = wav("b.wav", b);
+    EXPECT_TRUE(sound_->sndPlaySound(pathA.string(), forms::SND_ASYNC | forms::SND_LOOP));
+    waitForOutput(writtenFrames(), 3 * a.size() / kCh);
+    EXPECT_TRUE(sound_->sndPlaySound(pathB.string(), forms::SND_ASYNC | forms::SND_LOOP));
+    waitForOutput(writtenFrames(), 3 * b.size() / kCh + kMarginFrames);
+    const Samples out = finish();
+    ASSERT_GE(findAll(out, a).size(), 1u);
+    ASSERT_GE(findAll(out, b).size(), 2u);
+    // From B's first frame on, no frame of A (A's left channel is 1000.., B's is ..-1000).
+    std::size_t f = 0;
+    while (f * kCh < out.size() && out[f * kCh] > -1000) ++f;
+    for (; f * kCh < out.size(); ++f) ASSERT_LT(out[f * kCh], 1000) << "A still heard at frame " << f;
+}
+
+TEST_F(SdlSoundTest, SynchronousPlayReturnsAfterTheSound) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(300)), +1);
+    const auto path = wav("a.wav", a);
+    const auto t0 = Clock::now();
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_SYNC));
+    const long ms = msSince(t0);
+    EXPECT_GE(ms, 270);
+    EXPECT_LT(ms, 3000);
+    // The whole sound has gone to the device by the time the call returned.
+    EXPECT_EQ(findAll(finish(), a).size(), 1u);
+}
+
+TEST_F(SdlSoundTest, MissingFileUnderLoopFlagsGivesTheDefaultSoundOnce) {
+    const std::size_t start = writtenFrames();
+    EXPECT_FALSE(sound_->sndPlaySound((dir_.path() / "missing.wav").string(), 9));
+    const auto length = sound_->defaultSoundLength();
+    EXPECT_GE(length.count(), 50);
+    EXPECT_LE(length.count(), 500);
+    waitForOutput(start, 3 * framesFor(length) + kMarginFrames);
+    const Samples out = finish();
+    const Active a = activeRegion(out, 1000);
+    ASSERT_TRUE(a.any) << "no default sound";
+    const double ms = (a.last - a.first + 1) * 1000.0 / kRate;
+    EXPECT_NEAR(ms, static_cast<double>(length.count()), 30.0) << "heard once, not looped";
+    EXPECT_NEAR(frequency(out, a.first, a.last), 880.0, 90.0);
+}
+
+TEST_F(SdlSoundTest, MissingFileWithNoDefaultIsSilent) {
+    const std::size_t start = writtenFrames();
+    EXPECT_FALSE(sound_->sndPlaySound((dir_.path() / "missing.wav").string(), 3));
+    waitForOutput(start, framesFor(std::chrono::milliseconds(300)));
+    const Samples out = finish();
+    EXPECT_FALSE(activeRegion(out, 0).any);
+}
+
+TEST_F(SdlSoundTest, SynchronousDefaultSoundWaitsItsLength) {
+    const auto t0 = Clock::now();
+    EXPECT_FALSE(sound_->sndPlaySound((dir_.path() / "missing.wav").string(), forms::SND_SYNC));
+    const long ms = msSince(t0);
+    EXPECT_GE(ms, sound_->defaultSoundLength().count() - 30);
+    EXPECT_LT(ms, 3000);
+    // Without a default, a synchronous request for a missing file returns at once.
+    const auto t1 = Clock::now();
+    EXPECT_FALSE(sound_->sndPlaySound((dir_.path() / "missing.wav").string(), forms::SND_NODEFAULT));
+    EXPECT_LT(msSince(t1), 200);
+}
+
+TEST_F(SdlSoundTest, DamagedOrForeignFilesGiveTheDefaultSound) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(100)), +1);
+    // The data chunk claims twice the samples that are there.
+    const auto truncated = dir_.path() / "truncated.wav";
+    writeDeviceWav(truncated, a, static_cast<std::uint32_t>(a.size() * sizeof(std::int16_t) * 2));
+    const auto text = dir_.path() / "text.wav";
+    std::ofstream(text) << "this is not a wave file\n";
+
+    for (const auto& path : {truncated, text}) {
+        SCOPED_TRACE(path.filename().string());
+        const auto t0 = Clock::now();
+        EXPECT_FALSE(sound_->sndPlaySound(path.string(), forms::SND_SYNC));
+        EXPECT_GE(msSince(t0), sound_->defaultSoundLength().count() - 30) << "default sound played";
+    }
+    const Samples out = finish();
+    const Samples head(a.begin(), a.begin() + 200 * kCh);
+    EXPECT_TRUE(findAll(out, head).empty()) << "a damaged file was half-played";
+    const Active act = activeRegion(out, 1000);
+    ASSERT_TRUE(act.any);
+    EXPECT_NEAR(frequency(out, act.first, act.first + framesFor(std::chrono::milliseconds(100))), 880.0, 90.0);
+}
+
+class StopTest : public SdlSoundTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StopTest, EmptyPathOrFolderStopsALoop) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(50)), +1);
+    const auto path = wav("a.wav", a);
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_LOOP));
+    waitForOutput(writtenFrames(), 3 * a.size() / kCh);
+    const std::size_t atStop = writtenFrames();
+    const std::string stopPath = GetParam() ? std::string() : dir_.path().string();
+    EXPECT_FALSE(sound_->sndPlaySound(stopPath, forms::SND_ASYNC | forms::SND_NODEFAULT));
+    waitForOutput(atStop, kMarginFrames + framesFor(std::chrono::milliseconds(200)));
+    const Samples out = finish();
+    ASSERT_GE(findAll(out, a).size(), 1u);
+    // The stdio buffer of the driver and one device buffer may still hold A after `atStop`.
+    const Active after = activeRegion(out, 0, atStop + kMarginFrames);
+    EXPECT_FALSE(after.any) << "loop still heard at frame " << after.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyAndFolder, StopTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "EmptyPath" : "Folder"; });
+
+TEST_F(SdlSoundTest, PlayToEndOfAMissingFileReturnsFalseAtOnce) {
+    const auto t0 = Clock::now();
+    EXPECT_FALSE(sound_->playToEnd((dir_.path() / "missing.wav").string()));
+    EXPECT_FALSE(sound_->playToEnd(dir_.path().string()));
+    EXPECT_FALSE(sound_->playToEnd(""));
+    EXPECT_LT(msSince(t0), 200);
+}
+
+TEST_F(SdlSoundTest, PlayToEndIsMixedAndLeavesTheLoopAlone) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(50)), +1);
+    const std::size_t period = a.size() / kCh;
+    const std::size_t cFrames = framesFor(std::chrono::milliseconds(100));
+    const Samples c = constant(cFrames, 10000);
+    const auto pathA = wav("a.wav", a), pathC = wav("c.wav", c);
+
+    EXPECT_TRUE(sound_->sndPlaySound(pathA.string(), forms::SND_ASYNC | forms::SND_LOOP));
+    waitForOutput(writtenFrames(), 2 * period);
+    const auto t0 = Clock::now();
+    EXPECT_TRUE(sound_->playToEnd(pathC.string()));
+    EXPECT_GE(msSince(t0), 90);
+    waitForOutput(writtenFrames(), 3 * period + kMarginFrames);
+    const Samples out = finish();
+
+    // From A's first frame to the end: one unbroken loop of A, with C added on exactly cFrames frames.
+    std::size_t f0 = 0;
+    while (f0 * kCh < out.size() && out[f0 * kCh] != 1000) ++f0;
+    ASSERT_LT(f0 * kCh, out.size()) << "loop never heard";
+    std::size_t mixed = 0, lastMixed = 0;
+    for (std::size_t f = f0; f * kCh < out.size(); ++f) {
+        int l = out[f * kCh], r = out[f * kCh + 1];
+        if (l >= 11000) {
+            l -= 10000;
+            r -= 10000;
+            ++mixed;
+            lastMixed = f;
+        }
+        const int expected = 1000 + static_cast<int>((f - f0) % period);
+        ASSERT_EQ(l, expected) << "loop disturbed at frame " << f;
+        ASSERT_EQ(r, -expected) << "loop disturbed at frame " << f;
+    }
+    EXPECT_EQ(mixed, cFrames);
+    // And the loop goes on after the play-to-end finished.
+    EXPECT_GE(out.size() / kCh - lastMixed, 2 * period);
+}
+
+TEST(SdlSoundFallback, UnknownDriverFallsBackToDummyAndKeepsTiming) {
+    TempDir dir;
+    const auto path = dir.path() / "a.wav";
+    writeDeviceWav(path, ramp(framesFor(std::chrono::milliseconds(200)), +1));
+    SdlSound sound("no-such-driver");
+    EXPECT_TRUE(sound.hasDevice());
+    EXPECT_EQ(sound.driverName(), "dummy");
+    const auto t0 = Clock::now();
+    EXPECT_TRUE(sound.sndPlaySound(path.string(), forms::SND_SYNC));
+    EXPECT_GE(msSince(t0), 170);
+    EXPECT_LT(msSince(t0), 3000);
+}
+
+TEST(SdlSoundFallback, SilentWithoutAnyDeviceStillKeepsTiming) {
+    TempDir dir;
+    const auto path = dir.path() / "a.wav";
+    writeDeviceWav(path, ramp(framesFor(std::chrono::milliseconds(200)), +1));
+    SdlSound sound("no-such-driver", false);
+    EXPECT_FALSE(sound.hasDevice());
+    EXPECT_EQ(sound.driverName(), "");
+
+    auto t0 = Clock::now();
+    EXPECT_TRUE(sound.sndPlaySound(path.string(), forms::SND_SYNC));
+    EXPECT_GE(msSince(t0), 195);
+    t0 = Clock::now();
+    EXPECT_TRUE(sound.playToEnd(path.string()));
+    EXPECT_GE(msSince(t0), 195);
+    t0 = Clock::now();
+    EXPECT_FALSE(sound.sndPlaySound((dir.path() / "missing.wav").string(), forms::SND_SYNC));
+    EXPECT_GE(msSince(t0), sound.defaultSoundLength().count() - 5);
+    t0 = Clock::now();
+    EXPECT_TRUE(sound.sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_LOOP));
+    EXPECT_FALSE(sound.playToEnd((dir.path() / "missing.wav").string()));
+    EXPECT_LT(msSince(t0), 150);
+}
+
+// With SDL's own choice of driver (on CI: none works, so the dummy), nothing reaches stderr.
+TEST(SdlSoundFallback, SaysNothingOnStderr) {
+    TempDir dir;
+    const auto log = dir.path() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    ASSERT_GE(saved, 0);
+    FILE* f = std::fopen(log.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    dup2(fileno(f), STDERR_FILENO);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("PICKORY_SOUND_DEBUG");
+    {
+        SdlSound sound;
+        sound.sndPlaySound((dir.path() / "missing.wav").string(), forms::SND_ASYNC | forms::SND_NODEFAULT);
+        sound.playToEnd((dir.path() / "missing.wav").string());
+        sound.sndPlaySound("", forms::SND_ASYNC);
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::fclose(f);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // PulseAudio/PipeWire clients want a private runtime folder.
+    std::optional<fs::path> runtimeDir;
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        std::string tmpl = (fs::temp_directory_path() / "pickory-xdg-XXXXXX").string();
+        if (mkdtemp(tmpl.data()) != nullptr) {
+            chmod(tmpl.c_str(), 0700);
+            setenv("XDG_RUNTIME_DIR", tmpl.c_str(), 1);
+            runtimeDir = tmpl;
+        }
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    const int rc = RUN_ALL_TESTS();
+    if (runtimeDir) {
+        std::error_code ec;
+        fs::remove_all(*runtimeDir, ec);
+    }
+    return rc;
+}

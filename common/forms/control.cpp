@@ -110,6 +110,13 @@ std::string Control::toolTip() {
     return state_.toolTip;
 }
 
+void Control::setToolTip(const std::string& t) {
+    use();
+    if (state_.toolTip == t) return;
+    state_.toolTip = t;
+    changed();
+}
+
 Picture Control::picture() {
     use();
     return picture_;

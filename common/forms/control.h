@@ -107,6 +107,7 @@ public:
     std::string tag();
     void setTag(const std::string& t);
     std::string toolTip();
+    void setToolTip(const std::string& t);
     int borderStyle();
     void setBorderStyle(int v);
     Picture picture();

@@ -257,24 +257,176 @@ private:
     void StatusBar1_Click();
 
     // ---- number_boxes.cpp: handlers declared by that file's author below this line
+    void Command1_MouseDown(int button);
+    void Command1_MouseUp();
+    void Command1_MouseMove();
+    void Command1_MouseEnter();
+    void Frame1_Click();
+    void Frame1_MouseDown(int button);
+    void Frame1_MouseEnter();
+    void Frame1_MouseMove();
+    // The seven number boxes share one set of handlers.
+    void NumberBox_Click();
+    void NumberBox_MouseDown(int button);
+    void NumberBox_MouseMove();
+    void Timer6_Timer();
+    void Label18_DragDrop(forms::Control& source);
+    void Label19_DragDrop(forms::Control& source);
+    // The two "777 " panels share the rest of their handlers.
+    void Panel777_Click();
+    void Panel777_MouseDown(int button);
+    void Panel777_MouseEnter(forms::SSPanel& panel);
+    void Panel777_MouseLeave(forms::SSPanel& panel);
+    void Panel777_MouseMove();
+    bool NoSetYet();                  // no set while the caption of Label2 is empty
+    void SwitchIdleLetters();
+    std::int16_t SpellCounter = 0;    // kept from one tick of Timer6 to the next, never reset
     // (end number_boxes.cpp)
 
     // ---- keeping.cpp
+    std::string NumberLine();
+    void Command12_MouseDown();
+    void Command12_MouseMove();
+    void Command12_MouseEnter();
+    void Command13_MouseDown();
+    void Command13_MouseMove();
+    void Command13_MouseEnter();
+    void Command2_MouseDown();
+    void Command2_MouseMove();
+    void Command2_MouseEnter();
+    void Command14_Click();
+    void Command14_MouseDown();
+    void Command14_MouseEnter();
+    void Check1_Click();
+    void Check1_MouseDown();
+    void Check1_MouseMove();
+    void Check5_Click();
+    void Check5_MouseDown();
+    void Check5_MouseMove();
+    void Text1_Click();
+    void Command6_Click();
     // (end keeping.cpp)
 
     // ---- floating_integers.cpp
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Command4_Click();
+    void Command4_MouseDown();
+    void Command4_MouseMove();
+    void Command4_MouseEnter();
+    void UpDown1_Change();
+    void UpDown1_MouseMove();
+    void UpDown2_Change();
+    void UpDown2_MouseMove();
+    void Text2_Click();
+    void Text2_MouseDown();
+    void Text2_MouseMove();
+    void Text3_Click();
+    void Text3_MouseDown();
+    void Text3_MouseMove();
+    // Kept for the window's whole life: stopping the floating integers does not reset them.
+    std::int16_t FloatCounter1 = 0;
+    std::int16_t FloatCounter2 = 0;
     // (end floating_integers.cpp)
 
     // ---- lucky_number.cpp
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+    void Timer3_Timer();
+    void Label3_Click();
+    void Label3_MouseDown(int button);
+    void Label3_MouseMove();
+    void Check2_Click();
+    void Check2_MouseDown();
+    void Check2_MouseMove();
+    void VScroll1_Change();
+    void VScroll1_Scroll();
+    void Timer4_Timer();
+    void Label22_Click();
+    void Label22_MouseDown(int button);
+    void Number_Click();
+    void Number_MouseDown(int button);
+    void Check3_Click();
+    void Check3_MouseDown();
+    void Check3_MouseMove();
+    void Option3_Click();
+    void Option3_MouseDown();
+    void Option3_MouseMove();
+    void Option4_Click();
+    void Option4_MouseDown();
+    void Option4_MouseMove();
+    void VScroll2_Change();
+    void VScroll2_Scroll();
+    void VScroll3_Change();
+    void VScroll3_Scroll();
+    void Label23_Click();
+    void Label23_MouseDown(int button);
+    void Label24_Click();
+    void Label24_MouseDown(int button);
+    void Check4_Click();
+    void Check4_MouseDown();
+    void Check4_MouseMove();
+    void Timer9_Timer();
+    void ProgressBar1_MouseDown(int button);
+    void ProgressBar1_MouseMove();
+    // The panels that open the Program menu on a right press and drag the window otherwise.
+    void ValuePanelPress(int button, bool drags);
+    // The next values the timers put in; kept for the window's whole life, never reset by a stop.
+    std::int16_t LuckyCounter = 0;
+    std::int16_t CountingCounter = 0;
+    std::int16_t ProgressCounter = 0;
     // (end lucky_number.cpp)
 
     // ---- title_bar.cpp
+    void Label1_Click();
+    void Label1_DblClick();
+    void Label1_MouseDown(int button);
+    void Label1_MouseMove();
+    void Image1_DblClick();
+    void Image1_MouseDown();
+    void Image1_MouseUp();
+    void Image1_MouseMove();
+    void Label27_Click();
+    void Label27_MouseDown(int button);
+    void Label27_MouseEnter();
+    void Label26_Click();
+    void Label26_MouseDown(int button);
+    void Label26_MouseEnter();
+    void Label20_Click();
+    void Label20_MouseDown(int button);
+    void Label20_MouseEnter();
+    void Label17_Click();
+    void Label17_MouseDown(int button);
+    void Label17_MouseEnter();
+    void Command5_MouseDown();
+    void Command5_MouseMove();
+    void Command5_MouseEnter();
+    void Timer7_Timer();
+    void Timer8_Timer();
     // (end title_bar.cpp)
 
     // ---- sounds.cpp
+    void SSCommand1_Click();
+    void SSCommand1_MouseDown(int button);
+    void SSCommand1_MouseEnter();
     // (end sounds.cpp)
 
     // ---- web_panels.cpp
+    void Label21_Click();
+    void Label21_MouseDown(int button);
+    void Label21_MouseUp();
+    void Text4_Click();
+    void Text4_MouseDown();
+    void Text4_MouseUp();
+    void Text4_MouseEnter();
+    void Command8_Click();
+    void Command8_MouseDown();
+    void Command8_MouseMove();
+    void Command8_MouseEnter();
+    void Command9_Click();
+    void Command9_MouseDown();
+    void Command9_MouseMove();
+    void Command9_MouseEnter();
     // (end web_panels.cpp)
 
     Pickory& app_;

@@ -82,9 +82,24 @@ private:
     void wireCommands();
 
     // ---- form2_menus.cpp
+    // One box toggle: the box decides, never the mark; showMain runs the steps around it.
+    void ToggleBox(forms::SSCheck& box, forms::Timer* timer, forms::MenuItem& mark, bool showMain);
+    void AGather_Click();
+    void AGather2_Click();
+    void ASave_Click();
+    void ASave2_Click();
+    void ScrollLN_Click();
+    void ScrollCI_Click();
+    void Kelv_Click();
+    void Low_Click();
+    void High_Click();
+    void EasyMove_Click();
     // (end form2_menus.cpp)
 
     // ---- form2_commands.cpp
+    void HideMe_Click();
+    void Exit_Click();
+    void End_Click();
     // (end form2_commands.cpp)
 
     Pickory& app_;

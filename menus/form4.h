@@ -37,6 +37,18 @@ private:
     void wire();
 
     // ---- form4.cpp
+    void Form_Load();
+    void Form_Unload();
+    void Form_MouseDown(int button);
+    void Label1_MouseDown(int button);
+    void List1_KeyDown(int& keyCode, int shift);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Label2_Click();
+    void HoverSound();
     // (end form4.cpp)
 
     Pickory& app_;

@@ -20,6 +20,12 @@ private:
     void wire();
 
     // ---- form5.cpp
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void Form_MouseDown();
+    void Image1_DblClick();
+    void Image1_MouseDown(int button);
     // (end form5.cpp)
 
     Pickory& app_;

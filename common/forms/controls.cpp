@@ -401,6 +401,13 @@ int FlatScrollBar::largeChange() {
     return state_.largeChange;
 }
 
+// A drag cut short by the window's unload does not carry over into its next load.
+void FlatScrollBar::reset() {
+    Control::reset();
+    dragging_ = false;
+    dragFrom_ = 0;
+}
+
 // A thumb drag raises Scroll on every move and one Change at the release, when the value
 // then differs from the one the drag started from; so the value before the drag is kept.
 void FlatScrollBar::userSetValue(int v) {

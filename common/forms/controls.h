@@ -188,6 +188,7 @@ public:
     bool vertical() const { return design_.style == 1; }
     void userSetValue(int v);  // an arrow, a track click or the thumb released: Change
     void userScroll(int v);    // the thumb dragged: Scroll, no Change
+    void reset() override;
 
 private:
     bool dragging_ = false;

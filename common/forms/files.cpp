@@ -57,7 +57,8 @@ std::string TextFile::readLine() {
     std::string line;
     int c = std::fgetc(file_);
     if (c == EOF) throw fileError(62, "Input past end of file", path_, 0);
-    while (c != EOF && c != '\r' && c != '\n') {
+    // Only CR ends a line; a line feed alone is part of it.
+    while (c != EOF && c != '\r') {
         line.push_back(static_cast<char>(c));
         c = std::fgetc(file_);
     }

@@ -61,6 +61,7 @@ public:
     void choose(std::string itemName);  // the next popup menu chooses this item
     void dismissMenu();                 // the next popup menu is closed without a choice
     std::function<void(forms::Form&)> onDrag;  // what the user does while a window drag runs
+    std::function<void()> onYield;             // the events that a yield to the event loop handles
 
     // ---- records
     std::vector<BoxCall> boxes;
@@ -101,7 +102,10 @@ public:
                                forms::MenuItem* defaultItem) override;
     void dragWindow(forms::Form& form) override;
     void releaseCapture() override { ++releases; }
-    void doEvents() override { ++yields; }
+    void doEvents() override {
+        ++yields;
+        if (onYield) onYield();
+    }
     void setClipboardText(const std::string& text) override;
     forms::Twips screenWidth() override { return screenW; }
     forms::Twips screenHeight() override { return screenH; }

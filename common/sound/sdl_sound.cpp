@@ -212,21 +212,21 @@ struct SdlSound::Impl {
     // Loads a wave file strictly and converts it to the device format; nullptr when it cannot be played.
     std::shared_ptr<const Clip> load(const std::string& path) const {
         if (path.empty() || isFolder(path)) return nullptr;
-        SDL_AudioSpec spec;
-        SDL_zero(spec);
+        SDL_AudioSpec wave;
+        SDL_zero(wave);
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+        if (SDL_LoadWAV(path.c_str(), &wave, &buffer, &length) == nullptr) {
             log("cannot load the wave file");
             return nullptr;
         }
         std::unique_ptr<Uint8, void (*)(Uint8*)> owned(buffer, &SDL_FreeWAV);
-        const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+        const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
         if (frameBytes == 0) return nullptr;
         length -= length % frameBytes;
 
         auto clip = std::make_shared<Clip>();
-        if (spec.format == AUDIO_S16SYS && spec.channels == kChannels && spec.freq == kSampleRate) {
+        if (wave.format == AUDIO_S16SYS && wave.channels == kChannels && wave.freq == kSampleRate) {
             clip->samples.resize(length / sizeof(std::int16_t));
             std::memcpy(clip->samples.data(), buffer, length);
             return clip;
@@ -234,7 +234,7 @@ struct SdlSound::Impl {
         // SDL_AudioCVT, not SDL_AudioStream: the stream of SDL 2.26 drops the last 1024 frames
         // when it resamples, even after a flush.
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kSampleRate) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS, kChannels, kSampleRate) < 0) {
             log("cannot convert the wave file");
             return nullptr;
         }

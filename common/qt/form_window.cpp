@@ -1,0 +1,453 @@
+#include "common/qt/form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include "common/qt/control_view.h"
+#include "common/qt/keys.h"
+#include "common/qt/looks.h"
+#include "common/qt/qt_platform.h"
+
+namespace qt {
+
+using forms::Kind;
+
+namespace {
+
+constexpr const char* kDragFormat = "application/x-pickory-control";
+
+// The designs give a window's outer size, laid out for the frame of the platform they were drawn
+// for; the client area keeps that platform's size whatever frame our window manager adds.
+struct Frame {
+    int border = 0;
+    int caption = 0;
+};
+
+Frame frameOf(const forms::FormDesign& d) {
+    if (d.borderStyle == 0) return {};
+    return {d.borderStyle == 2 ? 4 : 3, d.titleBar ? 19 : 0};
+}
+
+// Drawn by us where the window manager draws no frame: no title bar, or no border at all.
+bool frameless(const forms::FormDesign& d) { return d.borderStyle == 0 || !d.titleBar; }
+
+}  // namespace
+
+// The client area: the form's background colour and picture, and the form's own mouse events.
+class FormWindow::Client : public QWidget {
+public:
+    explicit Client(FormWindow& window) : QWidget(&window), window_(window) {
+        setMouseTracking(true);
+        setAcceptDrops(true);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const forms::FormDesign& d = window_.form().state().design;
+        p.fillRect(rect(), color(d.backColor, buttonFace()));
+        if (!d.picture.empty()) p.drawPixmap(0, 0, pixmapFile(window_.form().app().file(d.picture)));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        afterDouble_ = false;
+        const QPointF at = e->position();
+        window_.form().userMouseDown(vbButton(e->button()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
+                                     static_cast<float>(twips(at.y())));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const QPointF at = e->position();
+        forms::Form& form = window_.form();
+        const bool clicks = !afterDouble_ && rect().contains(at.toPoint());
+        afterDouble_ = false;
+        form.userMouseUp(vbButton(e->button()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
+                         static_cast<float>(twips(at.y())));
+        if (clicks) form.userClick();
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        afterDouble_ = true;
+        window_.form().userDblClick();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPointF at = e->position();
+        window_.form().userMouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
+                                     static_cast<float>(twips(at.y())));
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (window_.dragSource(e->mimeData()) != nullptr) e->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (window_.dragSource(e->mimeData()) != nullptr) e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override {
+        forms::Control* source = window_.dragSource(e->mimeData());
+        if (source == nullptr) return;
+        e->acceptProposedAction();
+        window_.form().userDrop(*source, static_cast<float>(twips(e->position().x())),
+                                static_cast<float>(twips(e->position().y())));
+    }
+
+private:
+    FormWindow& window_;
+    bool afterDouble_ = false;
+};
+
+FormWindow::FormWindow(QtPlatform& platform, forms::Form& form) : QWidget(nullptr), platform_(platform), form_(form) {
+    const forms::FormDesign& d = form.state().design;
+    // Every flag is set here, before the native window exists: setting window flags on a shown
+    // widget hides it and makes a new X window.
+    Qt::WindowFlags flags = d.showInTaskbar ? Qt::Window : Qt::Tool;
+    if (frameless(d)) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        if (d.borderStyle == 2) flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (form.state().topmost) flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setObjectName(text(form.name()));
+    if (!d.icon.empty()) setWindowIcon(QIcon(pixmapFile(form.app().file(d.icon))));
+    client_ = new Client(*this);
+    build();
+    winId();  // the native window exists from the load on, so stacking can be set while hidden
+    apply();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::build() {
+    std::vector<std::pair<forms::Control*, QWidget*>> made;
+    for (forms::Control* c : form_.controls()) {
+        if (!hasWidget(c->kind())) continue;
+        QWidget* w = makeWidget(*this, *c, client_);
+        w->setObjectName(text(c->name()));
+        widgets_.insert(c, w);
+        controls_.insert(w, c);
+        made.emplace_back(c, w);
+    }
+    // Containers first, then declaration order among siblings: later controls lie on top.
+    for (auto& [c, w] : made) {
+        if (QWidget* box = widgets_.value(c->container(), nullptr)) w->setParent(box);
+    }
+    for (auto& [c, w] : made) w->raise();
+    for (auto& [c, w] : made) {
+        if (dynamic_cast<ControlView*>(w) == nullptr) {
+            // Qt's own widgets report their input through this window's filter.
+            w->setMouseTracking(true);
+            w->setAcceptDrops(true);
+            w->installEventFilter(this);
+            for (QWidget* inner : w->findChildren<QWidget*>()) {
+                inner->setMouseTracking(true);
+                inner->setAcceptDrops(true);
+                inner->installEventFilter(this);
+            }
+        }
+        updateWidget(*this, *c, w);
+    }
+}
+
+void FormWindow::placeClient() {
+    const forms::FormDesign& d = form_.state().design;
+    const Frame f = frameOf(d);
+    const QSize outer(std::max(1, px(d.width)), std::max(1, px(d.height)));
+    if (frameless(d)) {
+        client_->setGeometry(f.border, f.border, std::max(1, outer.width() - 2 * f.border),
+                             std::max(1, outer.height() - 2 * f.border - f.caption));
+    } else {
+        client_->setGeometry(0, 0, width(), height());
+    }
+}
+
+void FormWindow::apply() {
+    PlatformApplying guard(platform_);
+    const forms::FormState& st = form_.state();
+    const forms::FormDesign& d = st.design;
+    const QString title = text(d.caption);
+    if (windowTitle() != title) setWindowTitle(title);
+
+    const Frame f = frameOf(d);
+    QSize size(std::max(1, px(d.width)), std::max(1, px(d.height)));
+    if (!frameless(d)) size -= QSize(2 * f.border, 2 * f.border + f.caption);
+    size = size.expandedTo(QSize(1, 1));
+    if (this->size() != size || minimumSize() != size) setFixedSize(size);
+    placeClient();
+    // The outer frame's top-left corner is the form's left and top.
+    const QPoint at(px(d.left), px(d.top));
+    if (pos() != at) move(at);
+
+    // The topmost band is changed on the live window: on the widget it would hide and re-create it.
+    if (QWindow* handle = windowHandle()) {
+        if (handle->flags().testFlag(Qt::WindowStaysOnTopHint) != st.topmost) {
+            Qt::WindowFlags flags = windowFlags();
+            flags.setFlag(Qt::WindowStaysOnTopHint, st.topmost);
+            overrideWindowFlags(flags);
+            handle->setFlag(Qt::WindowStaysOnTopHint, st.topmost);
+        }
+    }
+
+    switch (st.mousePointer) {
+        case forms::vbHourglass: setCursor(Qt::WaitCursor); break;
+        case 13: setCursor(Qt::BusyCursor); break;
+        case forms::vbArrow: setCursor(Qt::ArrowCursor); break;
+        default: unsetCursor(); break;
+    }
+
+    if (st.visible && !isVisible()) {
+        show();
+    } else if (!st.visible && isVisible()) {
+        hide();
+    }
+    update();
+}
+
+void FormWindow::controlChanged(forms::Control& c) {
+    QWidget* w = widgets_.value(&c, nullptr);
+    if (w == nullptr) return;
+    updateWidget(*this, c, w);
+    if (c.kind() == Kind::SSTab) {
+        // The page shown decides which of the tab control's children show.
+        for (forms::Control* child : form_.controls()) {
+            if (child->container() != &c) continue;
+            if (QWidget* cw = widgets_.value(child, nullptr)) cw->setVisible(showsOnScreen(*child));
+        }
+    }
+}
+
+void FormWindow::focusControl(forms::Control* c) {
+    PlatformApplying guard(platform_);
+    client_->update();  // the focus marks are drawn from the form's focus
+    QWidget* w = widgets_.value(c, nullptr);
+    if (w != nullptr) {
+        w->setFocus(Qt::OtherFocusReason);
+    } else {
+        client_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QWidget* FormWindow::widgetOf(const forms::Control* c) const { return widgets_.value(c, nullptr); }
+
+forms::Control* FormWindow::controlOf(const QWidget* w) const {
+    for (; w != nullptr && w != this && w != client_; w = w->parentWidget()) {
+        if (forms::Control* c = controls_.value(w, nullptr)) return c;
+    }
+    return nullptr;
+}
+
+QPoint FormWindow::globalPoint(float x, float y) const {
+    return client_->mapToGlobal(QPoint(px(static_cast<forms::Twips>(x)), px(static_cast<forms::Twips>(y))));
+}
+
+void FormWindow::followPointer() {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
+    // No window manager to move us: follow the pointer here until the button comes up, as the
+    // platform's own move loop does. The release ends the drag and reaches no control.
+    class Follow : public QObject {
+    public:
+        Follow(FormWindow& w, QEventLoop& loop) : w_(w), loop_(loop), start_(QCursor::pos()), origin_(w.pos()) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            switch (e->type()) {
+                case QEvent::MouseMove:
+                    w_.move(origin_ + QCursor::pos() - start_);
+                    return true;
+                case QEvent::MouseButtonRelease:
+                    if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) loop_.quit();
+                    return true;
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonDblClick:
+                    return true;
+                default:
+                    return false;
+            }
+        }
+
+    private:
+        FormWindow& w_;
+        QEventLoop& loop_;
+        QPoint start_;
+        QPoint origin_;
+    };
+    QEventLoop loop;
+    Follow follow(*this, loop);
+    QPointer<FormWindow> self(this);
+    qApp->installEventFilter(&follow);
+    grabMouse();
+    loop.exec();
+    qApp->removeEventFilter(&follow);
+    if (self) releaseMouse();
+}
+
+void FormWindow::deliverPress(forms::Control& c, const QWidget*, const QMouseEvent* e) {
+    const QPointF at = e->position();
+    c.userMouseDown(vbButton(e->button()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
+                    static_cast<float>(twips(at.y())));
+}
+
+void FormWindow::deliverRelease(forms::Control& c, const QWidget*, const QMouseEvent* e, bool click) {
+    const QPointF at = e->position();
+    c.userMouseUp(vbButton(e->button()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
+                  static_cast<float>(twips(at.y())));
+    if (click) c.userClick();
+}
+
+void FormWindow::deliverMove(forms::Control& c, const QWidget*, const QMouseEvent* e) {
+    const QPointF at = e->position();
+    c.userMouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
+                    static_cast<float>(twips(at.y())));
+}
+
+QMimeData* FormWindow::dragData(forms::Control& source) const {
+    auto* data = new QMimeData;
+    data->setData(kDragFormat, QByteArray::number(reinterpret_cast<quintptr>(&source)));
+    return data;
+}
+
+forms::Control* FormWindow::dragSource(const QMimeData* data) const {
+    if (data == nullptr || !data->hasFormat(kDragFormat) || platform_.program() == nullptr) return nullptr;
+    bool ok = false;
+    const quintptr id = data->data(kDragFormat).toULongLong(&ok);
+    if (!ok) return nullptr;
+    // Only a control of this program is ever taken from a drag.
+    for (forms::Form* f : platform_.program()->forms()) {
+        for (forms::Control* c : f->controls()) {
+            if (reinterpret_cast<quintptr>(c) == id) return c;
+        }
+    }
+    return nullptr;
+}
+
+// Mouse, drop and focus input of Qt's own widgets (text box, list, combo box, calendar).
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr) return false;
+    forms::Control* c = controlOf(w);
+    if (c == nullptr) return false;
+    return nativeMouse(*c, w, event);
+}
+
+bool FormWindow::nativeMouse(forms::Control& c, QWidget* w, QEvent* event) {
+    QWidget* own = widgets_.value(&c, nullptr);
+    auto* list = c.kind() == Kind::ListBox ? qobject_cast<QListWidget*>(own) : nullptr;
+    const bool listArea = list != nullptr && w == list->viewport();
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            // The control's own coordinates, whichever inner widget took the event.
+            const QPointF at = own != nullptr ? QPointF(w->mapTo(own, e->position().toPoint())) : e->position();
+            QMouseEvent mapped(e->type(), at, e->globalPosition(), e->button(), e->buttons(), e->modifiers());
+            QPointer<QWidget> guard(w);
+            if (event->type() == QEvent::MouseButtonPress) {
+                afterDouble_ = false;
+                deliverPress(c, own, &mapped);
+                if (listArea && guard) {
+                    // A list's click is its own: on a check box it ticks, on the text it selects.
+                    const QPoint inView = e->position().toPoint();
+                    const QModelIndex index = list->indexAt(inView);
+                    if (index.isValid() && e->button() == Qt::LeftButton) {
+                        auto& lb = static_cast<forms::ListBox&>(c);
+                        const QRect item = list->visualRect(index);
+                        if (c.state().style == 1 && inView.x() - item.left() < listCheckZone()) {
+                            lb.userToggle(index.row());
+                        } else {
+                            lb.userSelect(index.row());
+                        }
+                    }
+                }
+                return listArea;
+            }
+            if (event->type() == QEvent::MouseButtonRelease) {
+                const bool clicks = !afterDouble_ && own != nullptr && own->rect().contains(at.toPoint()) &&
+                                    c.kind() != Kind::ListBox && c.kind() != Kind::ComboBox;
+                afterDouble_ = false;
+                deliverRelease(c, own, &mapped, clicks);
+                return listArea;
+            }
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                if (!hasDoubleClick(c.kind())) return false;
+                afterDouble_ = true;
+                c.userDblClick();
+                return listArea;
+            }
+            deliverMove(c, own, &mapped);
+            return listArea;
+        }
+        case QEvent::Enter:
+            if (w == own) c.userEnter();
+            return false;
+        case QEvent::Leave:
+            if (w == own) c.userLeave();
+            return false;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* e = static_cast<QDragMoveEvent*>(event);
+            if (dragSource(e->mimeData()) == nullptr) return false;
+            e->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* e = static_cast<QDropEvent*>(event);
+            forms::Control* source = dragSource(e->mimeData());
+            if (source == nullptr) return false;
+            e->acceptProposedAction();
+            const QPoint at = own != nullptr ? w->mapTo(own, e->position().toPoint()) : e->position().toPoint();
+            c.userDrop(*source, static_cast<float>(twips(at.x())), static_cast<float>(twips(at.y())));
+            return true;
+        }
+        case QEvent::FocusIn:
+            if (!platform_.applying() && userFocusReason(static_cast<QFocusEvent*>(event)->reason())) c.userFocus();
+            return false;
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && isVisible()) {
+        form_.userActivate();
+        // Qt hands the active window's focus to a widget of its choosing; the form's own focus
+        // is the one that counts, so the keyboard focus goes back there.
+        QTimer::singleShot(0, this, [this] {
+            if (form_.isLoaded()) focusControl(form_.focusState());
+        });
+    }
+    return QWidget::event(e);
+}
+
+// The window manager's close request: the form decides, the window stays.
+void FormWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    form_.userClose();
+}
+
+// A window moved by the window manager's move (or by our own follow) tells the form where it is now.
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (platform_.applying() || !isVisible() || !form_.isLoaded()) return;
+    const forms::FormDesign& d = form_.state().design;
+    const QPoint at = pos();
+    if (at == QPoint(px(d.left), px(d.top))) return;
+    form_.move(twips(at.x()), twips(at.y()));
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    const forms::FormDesign& d = form_.state().design;
+    if (!frameless(d) || d.borderStyle == 0) return;
+    QPainter p(this);
+    p.fillRect(rect(), buttonFace());
+    buttonEdge(p, rect(), false);
+}
+
+}  // namespace qt

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Helpers of the end-to-end tests, sourced by each *_test.sh: start the staged program from a
+# copy of its folder, find its windows, press and click at points given in twips, read window
+# geometry and stacking, take screenshots and compare regions of them.
+#
+# Needs a display with a window manager (scripts/test starts Xvfb with openbox) and the staged
+# program: PICKORY_STAGE_DIR, or the folder given as the first argument of the test.
+set -euo pipefail
+
+E2E_NAME="$(basename "${BASH_SOURCE[1]:-e2e}" .sh)"
+PICKORY_STAGE_DIR="${PICKORY_STAGE_DIR:-${1:-}}"
+[[ -n $PICKORY_STAGE_DIR && -x $PICKORY_STAGE_DIR/pickory ]] || {
+  echo "no staged program (set PICKORY_STAGE_DIR or pass the stage folder)" >&2
+  exit 1
+}
+# Screenshots stay for a person to look at, beside the staged program in the build folder.
+E2E_SHOTS="${PICKORY_SCREENSHOT_DIR:-${2:-$(dirname "$PICKORY_STAGE_DIR")/e2e-screenshots}}"
+mkdir -p "$E2E_SHOTS"
+
+# No display: nothing to test here (ctest counts exit 77 as skipped).
+if [[ -z ${DISPLAY:-} ]] || ! xdpyinfo >/dev/null 2>&1; then
+  echo "SKIP: no X display" >&2
+  exit 77
+fi
+
+fail() {
+  echo "FAIL ($E2E_NAME): $*" >&2
+  [[ -n ${PICKORY_DIR:-} ]] && echo "program folder kept: $PICKORY_DIR" >&2 && PICKORY_KEEP=1
+  exit 1
+}
+note() { echo "$E2E_NAME: $*" >&2; }
+
+# Twips per pixel from the display's resolution (15 at 96 DPI).
+TWIPS_PER_PIXEL="$(xdpyinfo | sed -nE 's/^ *resolution: *([0-9]+)x.*/\1/p' | head -n1 | awk '{ printf "%.6f", 1440 / $1 }')"
+px() { awk -v t="$1" -v k="$TWIPS_PER_PIXEL" 'BEGIN { v = t / k; printf "%d", (v < 0 ? v - 0.5 : v + 0.5) }'; }
+
+# ---- the program ---------------------------------------------------------------
+PICKORY_PID=""
+PICKORY_DIR=""
+PICKORY_KEEP=0
+
+_e2e_cleanup() {
+  if [[ -n $PICKORY_PID ]] && kill -0 "$PICKORY_PID" 2>/dev/null; then
+    kill -TERM "$PICKORY_PID" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$PICKORY_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$PICKORY_PID" 2>/dev/null || true
+  fi
+  [[ -n $PICKORY_PID ]] && wait "$PICKORY_PID" 2>/dev/null || true
+  if [[ -n $PICKORY_DIR && $PICKORY_KEEP == 0 ]]; then rm -rf "$PICKORY_DIR"; fi
+  # A script that also sourced scripts/lib.sh (to start its own display) tidies that up too.
+  if declare -F _pickory_run_exit_hooks >/dev/null; then _pickory_run_exit_hooks; fi
+}
+trap _e2e_cleanup EXIT
+
+# start_program: the staged program, from a fresh copy of its folder (so its files land there),
+# silent. Sets PICKORY_DIR and PICKORY_PID.
+start_program() {
+  PICKORY_DIR="$(mktemp -d "${TMPDIR:-/tmp}/pickory-e2e.XXXXXX")"
+  find "$PICKORY_STAGE_DIR" -maxdepth 1 -type f -exec cp -p {} "$PICKORY_DIR/" \;
+  if [[ -z ${XDG_RUNTIME_DIR:-} || ! -d $XDG_RUNTIME_DIR ]]; then
+    export XDG_RUNTIME_DIR="$PICKORY_DIR/.runtime"
+    mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+  fi
+  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$PICKORY_DIR/pickory" >"$PICKORY_DIR/.program.log" 2>&1 &
+  PICKORY_PID=$!
+}
+
+program_running() { kill -0 "$PICKORY_PID" 2>/dev/null; }
+
+# find_windows NAME: the ids of the mapped windows titled exactly NAME (xdotool's own search
+# ignores case, and a window with an empty caption is titled "pickory").
+find_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null || true); do
+    [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]] && echo "$id"
+  done
+  return 0
+}
+
+# wait_window NAME [SECONDS]: prints the id of the mapped window titled exactly NAME.
+wait_window() {
+  local name=$1 limit=${2:-15} i id
+  for ((i = 0; i < limit * 10; i++)); do
+    id="$(find_windows "$name" | head -n1)"
+    if [[ -n $id ]]; then
+      echo "$id"
+      return 0
+    fi
+    program_running || fail "the program ended before window \"$name\" showed (log: $(cat "$PICKORY_DIR/.program.log"))"
+    sleep 0.1
+  done
+  fail "no window \"$name\" within ${limit}s"
+}
+
+# window_geometry ID: sets WIN_X WIN_Y WIN_W WIN_H (the window's own area, in screen pixels).
+window_geometry() {
+  local info
+  info="$(xwininfo -id "$1")"
+  WIN_X="$(sed -nE 's/^ *Absolute upper-left X: *(-?[0-9]+).*/\1/p' <<<"$info")"
+  WIN_Y="$(sed -nE 's/^ *Absolute upper-left Y: *(-?[0-9]+).*/\1/p' <<<"$info")"
+  WIN_W="$(sed -nE 's/^ *Width: *([0-9]+).*/\1/p' <<<"$info")"
+  WIN_H="$(sed -nE 's/^ *Height: *([0-9]+).*/\1/p' <<<"$info")"
+}
+
+# window_state ID: the window manager's state atoms of the window, one line.
+window_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -E 's/^[^=]*= ?//'; }
+# frame_extents ID: the decoration the window manager put around it, "left, right, top, bottom".
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -nE 's/^[^=]*= ?//p'; }
+
+# ---- input, in twips of a window's client area -----------------------------------------
+# point_px ID X Y: prints the screen pixel of the point X,Y twips in the window.
+point_px() {
+  window_geometry "$1"
+  echo "$((WIN_X + $(px "$2"))) $((WIN_Y + $(px "$3")))"
+}
+
+# click_twips ID X Y [BUTTON]: a click at X,Y twips in the window.
+click_twips() {
+  local at
+  read -r -a at <<<"$(point_px "$1" "$2" "$3")"
+  # No --sync: it waits for a motion that never comes when the pointer is already there.
+  xdotool mousemove "${at[0]}" "${at[1]}"
+  sleep 0.1
+  xdotool click "${4:-1}"
+}
+
+# click_control ID LEFT TOP WIDTH HEIGHT [BUTTON]: a click at the centre of a control's rectangle.
+click_control() {
+  click_twips "$1" "$(($2 + $4 / 2))" "$(($3 + $5 / 2))" "${6:-1}"
+}
+
+# move_away: parks the pointer in a corner of the screen, off every window of ours.
+move_away() {
+  xdotool mousemove 1 1
+  sleep 0.1
+}
+
+# ---- screenshots ---------------------------------------------------------------------
+# screenshot NAME: the whole screen, kept as $E2E_SHOTS/<test>-NAME.png; prints the path.
+screenshot() {
+  local file="$E2E_SHOTS/$E2E_NAME-$1.png"
+  import -window root "$file"
+  echo "$file"
+}
+
+# region_shot NAME ID LEFT TOP WIDTH HEIGHT: a rectangle of a window given in twips, cut from a
+# fresh screenshot; kept as $E2E_SHOTS/<test>-NAME.png; prints the path.
+region_shot() {
+  local name=$1 id=$2 file="$E2E_SHOTS/$E2E_NAME-$1.png"
+  window_geometry "$id"
+  local x=$((WIN_X + $(px "$3"))) y=$((WIN_Y + $(px "$4"))) w h
+  w="$(px "$5")"
+  h="$(px "$6")"
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
+  echo "$file"
+}
+
+# pixels_differ A B: prints how many pixels differ between two images of one size.
+pixels_differ() {
+  compare -metric AE "$1" "$2" null: 2>&1 >/dev/null | awk '{ print int($1) }' || true
+}

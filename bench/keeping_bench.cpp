@@ -33,13 +33,29 @@ struct Folder {
     std::filesystem::path path;
 };
 
+// The sound requests cost nothing here, so the figures are those of the program, not of the
+// test platform's recorder, which looks at the wave file on every request.
+class Silence : public forms::SoundService {
+public:
+    bool sndPlaySound(const std::string&, unsigned) override { return true; }
+    bool playToEnd(const std::string&) override { return true; }
+};
+
+class BenchPlatform : public headless::HeadlessPlatform {
+public:
+    forms::SoundService& sound() override { return silence_; }
+
+private:
+    Silence silence_;
+};
+
 struct Run {
     explicit Run(const Folder& folder)
-        : platform(std::make_unique<headless::HeadlessPlatform>()),
+        : platform(std::make_unique<BenchPlatform>()),
           app(std::make_unique<pickory::Pickory>(*platform, folder.path.string())) {
         app->start();
     }
-    std::unique_ptr<headless::HeadlessPlatform> platform;
+    std::unique_ptr<BenchPlatform> platform;
     std::unique_ptr<pickory::Pickory> app;
 };
 

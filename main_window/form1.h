@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "common/WebSite.h"
 #include "common/forms/forms.h"
 
 namespace pickory {
@@ -73,9 +74,9 @@ public:
     forms::SSCommand Command1{*this, {.name = "Command1", .caption = "Generate!", .left = 2340, .top = 1425, .width = 2280,
         .height = 375, .font = {"Broadway BT", 14.25, true}, .toolTip = "2-Sec Hold For Menu"}};
 
-    // ---- hint panel (web_panels.cpp); its tooltip is the web address, set in the constructor
+    // ---- hint panel (web_panels.cpp); its tooltip is the web address setting
     forms::SSPanel Text4{*this, {.name = "Text4", .caption = "Welcome to Pickory", .left = 60, .top = 1860, .width = 4560,
-        .height = 360, .font = {"Arial", 9, true}, .alignment = forms::Align::Center, .outerBevel = 2, .pressedLook = 2,
+        .height = 360, .font = {"Arial", 9, true}, .toolTip = WebAddress(), .alignment = forms::Align::Center, .outerBevel = 2, .pressedLook = 2,
         .secondLook = 2}};
 
     // ---- 777 panels and auto boxes (number_boxes.cpp, keeping.cpp)

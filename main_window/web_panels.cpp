@@ -33,13 +33,6 @@ void Form1::wireWebPanels() {
     Command9.MouseDown = [this](int, int, float, float) { Command9_MouseDown(); };
     Command9.MouseMove = [this](int, int, float, float) { Command9_MouseMove(); };
     Command9.MouseEnter = [this] { Command9_MouseEnter(); };
-
-    // The hint panel's tooltip is the web address. A setting from code is lost at every load,
-    // which puts the design values back, so it is set after the window's own load handler.
-    Load = [this, load = Load] {
-        if (load) load();
-        Text4.setToolTip(WebAddress());
-    };
 }
 
 // ---- web panel

@@ -28,8 +28,11 @@ void deleteFile(const std::string& path) {
 }
 
 TextFile::TextFile(const std::string& path, Mode mode) : path_(path) {
+    // Writing to a folder fails in fopen itself; reading one would open it, so that is refused here.
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw fileError(75, "Path/File access error", path, EISDIR);
+    if (mode == Mode::Input && std::filesystem::is_directory(path, ec)) {
+        throw fileError(75, "Path/File access error", path, EISDIR);
+    }
     const char* how = mode == Mode::Input ? "rb" : mode == Mode::Output ? "wb" : "ab";
     file_ = std::fopen(path.c_str(), how);
     if (file_ == nullptr) {

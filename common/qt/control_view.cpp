@@ -241,29 +241,39 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
     } else {
         w->setGeometry(px(s.left), px(s.top), std::max(0, px(s.width)), std::max(0, px(s.height)));
     }
-    w->setToolTip(plainTip(s.toolTip));
-    if (s.mousePointer != 0) {
-        w->setCursor(pointer(c));
-    } else {
-        w->unsetCursor();
+    // Timers change captions many times a second: touch only what changed, so a tick costs one
+    // repaint of one widget.
+    const QString tip = plainTip(s.toolTip);
+    if (w->toolTip() != tip) w->setToolTip(tip);
+    const QVariant shownPointer = w->property("pickoryPointer");
+    if (!shownPointer.isValid() || shownPointer.toInt() != s.mousePointer) {
+        w->setProperty("pickoryPointer", s.mousePointer);
+        if (s.mousePointer != 0) {
+            w->setCursor(pointer(c));
+        } else {
+            w->unsetCursor();
+        }
     }
-    w->setFont(font(s.font));
+    const QFont f = font(s.font);
+    if (w->font() != f) w->setFont(f);
     // What lies below gets the mouse where a control has no use for it: a line, and an image
     // without a mouse or click handler of its own (the music icon on the music button's face).
     const bool through = c.kind() == Kind::Line ||
                          (c.kind() == Kind::Image && !c.MouseDown && !c.MouseUp && !c.MouseMove && !c.Click &&
                           !c.DblClick && !c.DragDrop);
-    w->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) != through) w->setAttribute(Qt::WA_TransparentForMouseEvents, through);
 
     switch (c.kind()) {
         case Kind::TextBox: {
             auto* edit = static_cast<QLineEdit*>(w);
             auto& box = static_cast<forms::TextBox&>(c);
-            edit->setPalette(colours(edit, s, Qt::white, Qt::black));
-            edit->setFrame(s.borderStyle != 0);
-            edit->setTextMargins(0, 0, 0, 0);
-            edit->setAlignment(horizontal(s.alignment) | Qt::AlignVCenter);
-            edit->setReadOnly(s.locked);
+            const QPalette pal = colours(edit, s, Qt::white, Qt::black);
+            if (edit->palette() != pal) edit->setPalette(pal);
+            if (edit->hasFrame() != (s.borderStyle != 0)) edit->setFrame(s.borderStyle != 0);
+            if (edit->textMargins() != QMargins()) edit->setTextMargins(0, 0, 0, 0);
+            const Qt::Alignment align = horizontal(s.alignment) | Qt::AlignVCenter;
+            if (edit->alignment() != align) edit->setAlignment(align);
+            if (edit->isReadOnly() != s.locked) edit->setReadOnly(s.locked);
             const QString t = text(s.caption);
             if (edit->text() != t) edit->setText(t);
             // selStart() and selLength() read without loading: the form is loaded while it has widgets.
@@ -273,13 +283,15 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
             } else if (edit->cursorPosition() != start || edit->hasSelectedText()) {
                 edit->setCursorPosition(start);
             }
-            if (s.mousePointer == 0) w->setCursor(s.locked ? Qt::ArrowCursor : Qt::IBeamCursor);
+            const Qt::CursorShape shape = s.locked ? Qt::ArrowCursor : Qt::IBeamCursor;
+            if (s.mousePointer == 0 && w->cursor().shape() != shape) w->setCursor(shape);
             break;
         }
         case Kind::ListBox: {
             auto* list = static_cast<QListWidget*>(w);
             auto& lb = static_cast<forms::ListBox&>(c);
-            list->setPalette(colours(list, s, Qt::white, Qt::black));
+            const QPalette pal = colours(list, s, Qt::white, Qt::black);
+            if (list->palette() != pal) list->setPalette(pal);
             const auto& items = lb.itemsState();
             const auto& ticks = lb.ticksState();
             while (list->count() > static_cast<int>(items.size())) delete list->takeItem(list->count() - 1);
@@ -328,7 +340,8 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
         default:
             break;
     }
-    w->setVisible(showsOnScreen(c));
+    const bool shows = showsOnScreen(c);
+    if (w->isVisibleTo(w->parentWidget()) != shows) w->setVisible(shows);
     w->update();
 }
 
@@ -397,8 +410,9 @@ void ControlView::paintButton(QPainter& p) {
         r.moveCenter(face.center());
         p.drawPixmap(r, pm);
     }
-    drawCaption(p, face, Qt::AlignCenter | Qt::TextShowMnemonic, text(s.caption), color(s.foreColor, Qt::black),
-                s.enabled);
+    // A caption too long for one line wraps, as the design's buttons do.
+    drawCaption(p, face, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text(s.caption),
+                color(s.foreColor, Qt::black), s.enabled);
     if (hasFocusMark(control_)) {
         QPen dots(Qt::black, 1, Qt::DotLine);
         p.setPen(dots);

@@ -8,6 +8,7 @@
 set -euo pipefail
 
 E2E_NAME="$(basename "${BASH_SOURCE[1]:-e2e}" .sh)"
+E2E_NAME="${E2E_NAME%_test}"
 PICKORY_STAGE_DIR="${PICKORY_STAGE_DIR:-${1:-}}"
 [[ -n $PICKORY_STAGE_DIR && -x $PICKORY_STAGE_DIR/pickory ]] || {
   echo "no staged program (set PICKORY_STAGE_DIR or pass the stage folder)" >&2

@@ -44,13 +44,8 @@ protected:
         EXPECT_EQ(std::set<std::string>(kept.begin(), kept.end()).size(), kept.size()) << "sets repeat";
         return kept;
     }
-    // What the main window's "View Virtual Listing of Numbers" does.
-    void openList() {
-        event([&] {
-            form1().setEnabled(false);
-            form4().show();
-        });
-    }
+    // The main window's "View Virtual Listing of Numbers".
+    void openList() { click(form1().Command9); }
     // One generation with "Auto-Save Numbers" alone, so the set goes to the results file only.
     void keepToFile() {
         if (form1().Check1.checked()) click(form1().Check1);
@@ -341,6 +336,7 @@ TEST_F(TicketListTest, ViewerGetsThePathAsOneArgument) {
     std::filesystem::create_directory(odd);
     app.reset();
     app = std::make_unique<pickory::Pickory>(platform, odd.string());
+    app->start();
     std::ofstream(odd / "Results.txt", std::ios::binary) << kHeader;
 
     openList();

@@ -129,6 +129,19 @@ void Control::setPicture(const Picture& p) {
     changed();
 }
 
+int Control::number() {
+    use();
+    return state_.value;
+}
+
+bool Control::setNumber(int v) {
+    use();
+    if (state_.value == v) return false;
+    state_.value = v;
+    changed();
+    return true;
+}
+
 void Control::setFocus() {
     use();
     form_.focusTo(this);

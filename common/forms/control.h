@@ -151,6 +151,10 @@ public:
 
 protected:
     void changed();  // the look changed: the platform repaints this control
+    // The kind's one number (check state, mark, position, page...): read, and set with a
+    // repaint; the setter tells whether the number changed, so the kind can raise its event.
+    int number();
+    bool setNumber(int v);
     void run(const std::function<void()>& action);  // one user event, through the dispatcher
     static void fire(const std::function<void()>& event) {
         if (event) event();

@@ -241,17 +241,9 @@ MenuItem::MenuItem(Form& f, Design d) : Control(f, Kind::Menu, std::move(d)) {
     if (design_.container != nullptr) static_cast<MenuItem*>(design_.container)->items_.push_back(this);
 }
 
-bool MenuItem::checked() {
-    use();
-    return state_.value != 0;
-}
+bool MenuItem::checked() { return number() != 0; }
 
-void MenuItem::setChecked(bool v) {
-    use();
-    if ((state_.value != 0) == v) return;
-    state_.value = v ? 1 : 0;
-    changed();
-}
+void MenuItem::setChecked(bool v) { setNumber(v ? 1 : 0); }
 
 void MenuItem::userChoose() {
     form_.app().dispatch([&] {
@@ -278,32 +270,16 @@ PANEL_NUMBER(pressedLook, setPressedLook, pressedLook)
 PANEL_NUMBER(secondLook, setSecondLook, secondLook)
 #undef PANEL_NUMBER
 
-bool SSPanel::on() {
-    use();
-    return state_.value != 0;
-}
+bool SSPanel::on() { return number() != 0; }
 
-void SSPanel::setOn(bool v) {
-    use();
-    if ((state_.value != 0) == v) return;
-    state_.value = v ? 1 : 0;
-    changed();
-}
+void SSPanel::setOn(bool v) { setNumber(v ? 1 : 0); }
 
 // ---- SSCheck: two states; every change of the value raises Click, by the user or from code.
 
-int SSCheck::value() {
-    use();
-    return state_.value;
-}
+int SSCheck::value() { return number(); }
 
 void SSCheck::setValue(int v) {
-    use();
-    v = v != 0 ? 1 : 0;
-    if (state_.value == v) return;
-    state_.value = v;
-    changed();
-    fire(Click);
+    if (setNumber(v != 0 ? 1 : 0)) fire(Click);
 }
 
 void SSCheck::userClick() {
@@ -338,47 +314,26 @@ void SSOption::userClick() {
 
 // ---- SSFrame
 
-int SSFrame::mark() {
-    use();
-    return state_.value;
-}
+int SSFrame::mark() { return number(); }
 
-void SSFrame::setMark(int v) {
-    use();
-    if (state_.value == v) return;
-    state_.value = v;
-    changed();
-}
+void SSFrame::setMark(int v) { setNumber(v); }
 
 // ---- ProgressBar
 
-int ProgressBar::value() {
-    use();
-    return state_.value;
-}
+int ProgressBar::value() { return number(); }
 
 void ProgressBar::setValue(int v) {
     use();
-    v = std::clamp(v, state_.min, state_.max);
-    if (state_.value == v) return;
-    state_.value = v;
-    changed();
+    setNumber(std::clamp(v, state_.min, state_.max));
 }
 
 // ---- FlatScrollBar
 
-int FlatScrollBar::value() {
-    use();
-    return state_.value;
-}
+int FlatScrollBar::value() { return number(); }
 
 void FlatScrollBar::setValue(int v) {
     use();
-    v = std::clamp(v, state_.min, state_.max);
-    if (state_.value == v) return;
-    state_.value = v;
-    changed();
-    fire(Change);
+    if (setNumber(std::clamp(v, state_.min, state_.max))) fire(Change);
 }
 
 int FlatScrollBar::min() {
@@ -438,18 +393,11 @@ void FlatScrollBar::userScroll(int v) {
 
 // ---- UpDown
 
-int UpDown::value() {
-    use();
-    return state_.value;
-}
+int UpDown::value() { return number(); }
 
 void UpDown::setValue(int v) {
     use();
-    v = std::clamp(v, state_.min, state_.max);
-    if (state_.value == v) return;
-    state_.value = v;
-    changed();
-    fire(Change);
+    if (setNumber(std::clamp(v, state_.min, state_.max))) fire(Change);
 }
 
 void UpDown::userStep(int direction) {
@@ -458,24 +406,13 @@ void UpDown::userStep(int direction) {
 
 // ---- MonthView
 
-int MonthView::value() {
-    use();
-    return state_.value;
-}
+int MonthView::value() { return number(); }
 
-void MonthView::setValue(int yyyymmdd) {
-    use();
-    if (state_.value == yyyymmdd) return;
-    state_.value = yyyymmdd;
-    changed();
-}
+void MonthView::setValue(int yyyymmdd) { setNumber(yyyymmdd); }
 
 // ---- SSTab
 
-int SSTab::tab() {
-    use();
-    return state_.value;
-}
+int SSTab::tab() { return number(); }
 
 void SSTab::setTab(int page) {
     use();

@@ -186,6 +186,8 @@ QWidget* makeWidget(FormWindow& window, forms::Control& c, QWidget* parent) {
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             list->setContextMenuPolicy(Qt::NoContextMenu);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // Every row has the same height: the view need not measure thousands of rows on each add.
+            list->setUniformItemSizes(true);
             list->setItemDelegate(new ListRow(c, list));
             return list;
         }
@@ -294,20 +296,38 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
             if (list->palette() != pal) list->setPalette(pal);
             const auto& items = lb.itemsState();
             const auto& ticks = lb.ticksState();
-            while (list->count() > static_cast<int>(items.size())) delete list->takeItem(list->count() - 1);
-            while (list->count() < static_cast<int>(items.size())) list->addItem(QString());
-            for (int i = 0; i < list->count(); ++i) {
-                QListWidgetItem* item = list->item(i);
-                const QString t = text(items[static_cast<size_t>(i)]);
-                if (item->text() != t) item->setText(t);
+            const int had = list->count();
+            const int want = static_cast<int>(items.size());
+            // Every change of the list reaches us at once, one at a time: a longer list is an item
+            // added at the end, so only the new item needs its text; a shorter one is a removal or a
+            // clear, after which the texts are compared again. A long list stays cheap to add to.
+            if (want < had) {
+                while (list->count() > want) delete list->takeItem(list->count() - 1);
+                for (int i = 0; i < want; ++i) {
+                    QListWidgetItem* item = list->item(i);
+                    const QString t = text(items[static_cast<size_t>(i)]);
+                    if (item->text() != t) item->setText(t);
+                }
+            }
+            for (int i = had; i < want; ++i) {
+                auto* item = new QListWidgetItem(text(items[static_cast<size_t>(i)]), list);
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                if (s.style == 1) item->setCheckState(ticks[static_cast<size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+            }
+            if (s.style == 1) {
+                // An added item brings only its own tick; any other change may have moved ticks.
+                for (int i = want > had ? had : 0; i < want; ++i) {
+                    QListWidgetItem* item = list->item(i);
+                    const Qt::CheckState tick = ticks[static_cast<size_t>(i)] ? Qt::Checked : Qt::Unchecked;
+                    if (i >= had || item->checkState() != tick) item->setCheckState(tick);
+                }
             }
             const int index = lb.listIndexState();
             if (index >= 0 && index < list->count()) {
-                list->setCurrentRow(index);
-                list->scrollToItem(list->item(index));
-            } else {
+                if (list->currentRow() != index) {
+                    list->setCurrentRow(index);
+                    list->scrollToItem(list->item(index));
+                }
+            } else if (list->currentRow() != -1 || !list->selectedItems().isEmpty()) {
                 list->clearSelection();
                 list->setCurrentRow(-1);
             }
@@ -340,6 +360,11 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
         default:
             break;
     }
+    // A control that paints every pixel of itself spares the window from redrawing its background
+    // picture beneath it on every tick.
+    const bool opaque = (c.kind() == Kind::Label && !s.transparent) || c.kind() == Kind::SSCommand ||
+                        c.kind() == Kind::CommandButton || c.kind() == Kind::StatusBar;
+    if (w->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     const bool shows = showsOnScreen(c);
     if (w->isVisibleTo(w->parentWidget()) != shows) w->setVisible(shows);
     w->update();

@@ -167,6 +167,8 @@ QWidget* makeWidget(FormWindow& window, forms::Control& c, QWidget* parent) {
     switch (c.kind()) {
         case Kind::TextBox: {
             auto* edit = new QLineEdit(parent);
+            // It fills itself, so the window need not redraw its picture beneath on every change.
+            edit->setAutoFillBackground(true);
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             edit->setDragEnabled(false);
             auto sync = [&window, &c, edit] {

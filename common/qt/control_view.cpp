@@ -617,49 +617,57 @@ void ControlView::paintGradient(QPainter& p) {
 
 // ---- scroll bars and up-down controls
 
-QRect ControlView::thumbRect() const {
-    const auto& s = control_.state();
+namespace {
+
+// A scroll bar along its length, in pixels: an arrow at each end, the track between them and the
+// thumb in the track.
+struct Track {
+    bool vertical;
+    int length;
+    int arrow;
+    int track;
+    int thumb;
+};
+
+Track trackOf(const QWidget& w, const forms::Design& s) {
     const bool vertical = s.style == 1;
-    const int thick = vertical ? width() : height();
-    const int length = vertical ? height() : width();
+    const int thick = vertical ? w.width() : w.height();
+    const int length = vertical ? w.height() : w.width();
     const int arrow = std::min(thick, length / 2);
     const int track = length - 2 * arrow;
-    const int thumb = std::min(track, std::max(8, thick));
+    return {vertical, length, arrow, track, std::min(track, std::max(8, thick))};
+}
+
+}  // namespace
+
+QRect ControlView::thumbRect() const {
+    const auto& s = control_.state();
+    const Track t = trackOf(*this, s);
     const int range = s.max - s.min;
-    const int at = arrow + (range > 0 ? static_cast<int>(static_cast<long long>(track - thumb) * (s.value - s.min) / range) : 0);
-    return vertical ? QRect(0, at, width(), thumb) : QRect(at, 0, thumb, height());
+    const int at =
+        t.arrow + (range > 0 ? static_cast<int>(static_cast<long long>(t.track - t.thumb) * (s.value - s.min) / range) : 0);
+    return t.vertical ? QRect(0, at, width(), t.thumb) : QRect(at, 0, t.thumb, height());
 }
 
 ControlView::Part ControlView::partAt(QPoint p) const {
     if (!rect().contains(p)) return Part::None;
-    const auto& s = control_.state();
     if (control_.kind() == Kind::UpDown) return p.y() < height() / 2 ? Part::More : Part::Less;
-    const bool vertical = s.style == 1;
-    const int thick = vertical ? width() : height();
-    const int length = vertical ? height() : width();
-    const int arrow = std::min(thick, length / 2);
-    const int along = vertical ? p.y() : p.x();
-    if (along < arrow) return Part::Less;
-    if (along >= length - arrow) return Part::More;
-    const QRect t = thumbRect();
-    const int start = vertical ? t.top() : t.left();
-    const int end = vertical ? t.bottom() : t.right();
-    if (along < start) return Part::LessPage;
-    if (along > end) return Part::MorePage;
+    const Track t = trackOf(*this, control_.state());
+    const int along = t.vertical ? p.y() : p.x();
+    if (along < t.arrow) return Part::Less;
+    if (along >= t.length - t.arrow) return Part::More;
+    const QRect thumb = thumbRect();
+    if (along < (t.vertical ? thumb.top() : thumb.left())) return Part::LessPage;
+    if (along > (t.vertical ? thumb.bottom() : thumb.right())) return Part::MorePage;
     return Part::Thumb;
 }
 
 int ControlView::valueAtThumb(QPoint p) const {
     const auto& s = control_.state();
-    const bool vertical = s.style == 1;
-    const int thick = vertical ? width() : height();
-    const int length = vertical ? height() : width();
-    const int arrow = std::min(thick, length / 2);
-    const int track = length - 2 * arrow;
-    const int thumb = std::min(track, std::max(8, thick));
-    const int room = track - thumb;
+    const Track t = trackOf(*this, s);
+    const int room = t.track - t.thumb;
     if (room <= 0) return s.value;
-    const int along = (vertical ? p.y() : p.x()) - thumbGrab_ - arrow;
+    const int along = (t.vertical ? p.y() : p.x()) - thumbGrab_ - t.arrow;
     const double f = std::clamp(static_cast<double>(along) / room, 0.0, 1.0);
     return s.min + static_cast<int>(std::lround(f * (s.max - s.min)));
 }

@@ -203,8 +203,18 @@ void FormWindow::apply() {
 
     if (st.visible && !isVisible()) {
         show();
-    } else if (!st.visible && isVisible()) {
-        hide();
+    } else if (!st.visible && isVisible() && !hidePending_) {
+        // A hide and a show in one handler (the ticket list's load hides the main window, the keep
+        // shows it again) must not reach the window manager as an unmap and a map close together:
+        // openbox erases the state of a window it unmaps, at times after Qt has written it for the
+        // new map, and the window comes back out of the topmost band. So the hide waits for the
+        // handler to end, and lapses when the form has been shown again meanwhile.
+        hidePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            hidePending_ = false;
+            PlatformApplying applying(platform_);
+            if (form_.isLoaded() && !form_.state().visible) hide();
+        });
     }
     update();
 }

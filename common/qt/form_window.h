@@ -64,6 +64,7 @@ private:
     QHash<const forms::Control*, QWidget*> widgets_;
     QHash<const QWidget*, forms::Control*> controls_;
     bool afterDouble_ = false;  // a native widget's double-click release: no click of its own
+    bool hidePending_ = false;  // a hide waits for the end of the handler that asked for it
 };
 
 }  // namespace qt

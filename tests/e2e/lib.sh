@@ -69,10 +69,12 @@ start_program() {
 program_running() { kill -0 "$PICKORY_PID" 2>/dev/null; }
 
 # find_windows NAME: the ids of the mapped windows titled exactly NAME (xdotool's own search
-# ignores case, and a window with an empty caption is titled "pickory").
+# ignores case and takes a pattern, so a title such as "Exit?" is quoted for it; a window with an
+# empty caption is titled "pickory").
 find_windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null || true); do
+  local id pattern
+  pattern="$(sed -E 's/[][\\.^$*+?(){}|]/\\&/g' <<<"$1")"
+  for id in $(xdotool search --onlyvisible --name "^${pattern}\$" 2>/dev/null || true); do
     [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]] && echo "$id"
   done
   return 0
@@ -159,4 +161,125 @@ region_shot() {
 # pixels_differ A B: prints how many pixels differ between two images of one size.
 pixels_differ() {
   compare -metric AE "$1" "$2" null: 2>&1 >/dev/null | awk '{ print int($1) }' || true
+}
+
+# ---- waiting, and the program's other windows ------------------------------------------
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds; status 1
+# when it has not within SECONDS.
+wait_until() {
+  local limit=$1 i
+  shift
+  for ((i = 0; i < limit * 10; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# program_ended: the program's process is gone, or has ended and waits to be reaped (a child that
+# has ended still answers kill -0).
+program_ended() {
+  ! program_running || [[ "$(sed -E 's/^.*\) (.).*/\1/' "/proc/$PICKORY_PID/stat" 2>/dev/null)" == Z ]]
+}
+
+# is_mapped ID: the window is on the screen (a destroyed window is not).
+is_mapped() { [[ "$(xwininfo -id "$1" 2>/dev/null | sed -nE 's/^ *Map State: *//p')" == IsViewable ]]; }
+is_unmapped() { ! is_mapped "$1"; }
+
+# _program_candidates: the mapped windows of the program's class, WM_CLASS "pickory", "pickory"
+# (the viewer's is "pickory-viewer"), popups and tooltips included.
+_program_candidates() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^pickory$' 2>/dev/null || true); do
+    [[ "$(xprop -id "$id" WM_CLASS 2>/dev/null)" == *'"pickory", "pickory"' ]] && echo "$id"
+  done
+  return 0
+}
+
+_override_redirect() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
+
+# program_windows: the ids of the program's mapped windows that the window manager handles: its
+# forms and its boxes, the untitled ticket list too (find_windows cannot name it).
+program_windows() {
+  local id
+  for id in $(_program_candidates); do
+    _override_redirect "$id" || echo "$id"
+  done
+  return 0
+}
+
+# popup_menus: the ids of the program's mapped popup menus (override-redirect, and no tooltip).
+popup_menus() {
+  local id
+  for id in $(_program_candidates); do
+    _override_redirect "$id" || continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP || echo "$id"
+  done
+  return 0
+}
+
+# wait_new_window "KNOWN IDS" [SECONDS]: prints the id of a mapped window of the program that is
+# none of KNOWN IDS, once one shows.
+wait_new_window() {
+  local known=" $1 " limit=${2:-15} i id
+  for ((i = 0; i < limit * 10; i++)); do
+    for id in $(program_windows); do
+      if [[ $known != *" $id "* ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    program_ended && fail "the program ended while a new window was awaited (log: $(cat "$PICKORY_DIR/.program.log"))"
+    sleep 0.1
+  done
+  fail "no new window of the program within ${limit}s"
+}
+
+# activate ID: gives the window the focus, as a click on it would, and waits until it has it.
+activate() {
+  timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || fail "window $1 could not be activated"
+}
+
+# ---- processes the program starts ------------------------------------------------------
+_e2e_started=()
+_e2e_stop_started() {
+  local pid
+  for pid in "${_e2e_started[@]}"; do
+    kill -TERM "$pid" 2>/dev/null || true
+  done
+}
+# stop_at_exit PID: ends, when the test ends, a process that the program started for it (the
+# results viewer outlives the program that started it).
+stop_at_exit() {
+  _e2e_started+=("$1")
+  trap '_e2e_stop_started; _e2e_cleanup' EXIT
+}
+
+# ---- pictures ----------------------------------------------------------------------------
+# colour_pixels FILE COLOUR [FUZZ]: prints how many pixels of the image are near COLOUR (#RRGGBB).
+colour_pixels() {
+  convert "$1" -fuzz "${3:-20%}" -fill black +opaque "$2" -fill white -opaque "$2" \
+    -colorspace Gray -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# stacked_above A B: window A lies above window B in the window manager's stacking order.
+stacked_above() {
+  local order a b
+  order="$(xprop -root _NET_CLIENT_LIST_STACKING | sed -E 's/^[^#]*# ?//; s/,//g')"
+  a="$(awk -v id="$(printf '0x%x' "$1")" '{ for (i = 1; i <= NF; i++) if ($i == id) print i }' <<<"$order")"
+  b="$(awk -v id="$(printf '0x%x' "$2")" '{ for (i = 1; i <= NF; i++) if ($i == id) print i }' <<<"$order")"
+  [[ -n $a && -n $b ]] && ((a > b))
+}
+
+# answer_box ID KEY: gives the box the focus and presses KEY in it, until the box closes; a window
+# that takes the focus away just then (a program that has just started) costs another try.
+answer_box() {
+  local _
+  for _ in 1 2 3; do
+    is_unmapped "$1" && return 0
+    activate "$1"
+    xdotool key "$2"
+    wait_until 3 is_unmapped "$1" && return 0
+  done
+  fail "$2 did not close the box \"$(xdotool getwindowname "$1" 2>/dev/null)\""
 }

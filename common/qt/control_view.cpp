@@ -364,12 +364,14 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
     }
     // A control that paints every pixel of itself spares the window from redrawing its background
     // picture beneath it on every tick.
-    const bool opaque = (c.kind() == Kind::Label && !s.transparent) || c.kind() == Kind::SSCommand ||
-                        c.kind() == Kind::CommandButton || c.kind() == Kind::StatusBar;
+    const bool opaque = ((c.kind() == Kind::Label || c.kind() == Kind::SSPanel) && !s.transparent) ||
+                        c.kind() == Kind::SSCommand || c.kind() == Kind::CommandButton ||
+                        c.kind() == Kind::StatusBar || c.kind() == Kind::FlatScrollBar ||
+                        c.kind() == Kind::ProgressBar || c.kind() == Kind::Gradient;
     if (w->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     const bool shows = showsOnScreen(c);
     if (w->isVisibleTo(w->parentWidget()) != shows) w->setVisible(shows);
-    w->update();
+    window.repaintSoon(w);
 }
 
 // ---- the drawn controls
@@ -698,15 +700,16 @@ void ControlView::paintScrollBar(QPainter& p) {
     const int thick = vertical ? width() : height();
     const int length = vertical ? height() : width();
     const int arrow = std::min(thick, length / 2);
-    // The track: the classic dither of light and face.
-    QPixmap dither(2, 2);
-    dither.fill(buttonFace());
-    {
-        QPainter d(&dither);
-        d.setPen(Qt::white);
-        d.drawPoint(0, 0);
-        d.drawPoint(1, 1);
-    }
+    // The track: the classic dither of light and face, made once.
+    static const QPixmap dither = [] {
+        QPixmap d(2, 2);
+        d.fill(buttonFace());
+        QPainter dp(&d);
+        dp.setPen(Qt::white);
+        dp.drawPoint(0, 0);
+        dp.drawPoint(1, 1);
+        return d;
+    }();
     p.fillRect(rect(), QBrush(dither));
     const bool on = s.enabled;
     auto pressed = [&](Part part) { return held_ && pressedPart_ == part && partAt(mapFromGlobal(QCursor::pos())) == part; };

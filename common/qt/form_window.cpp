@@ -1,5 +1,7 @@
 #include "common/qt/form_window.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -100,6 +102,14 @@ private:
 };
 
 FormWindow::FormWindow(QtPlatform& platform, forms::Form& form) : QWidget(nullptr), platform_(platform), form_(form) {
+    frame_.setSingleShot(true);
+    frame_.setInterval(16);
+    connect(&frame_, &QTimer::timeout, this, [this] {
+        const auto widgets = std::exchange(dirty_, {});
+        for (const QPointer<QWidget>& w : widgets) {
+            if (w) w->update();
+        }
+    });
     const forms::FormDesign& d = form.state().design;
     // Every flag is set here, before the native window exists: setting window flags on a shown
     // widget hides it and makes a new X window.
@@ -217,6 +227,11 @@ void FormWindow::apply() {
         });
     }
     update();
+}
+
+void FormWindow::repaintSoon(QWidget* w) {
+    if (!dirty_.contains(w)) dirty_.append(w);
+    if (!frame_.isActive()) frame_.start();
 }
 
 void FormWindow::controlChanged(forms::Control& c) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "common/forms/forms.h"
@@ -35,6 +37,9 @@ public:
     QPoint globalPoint(float x, float y) const;
     // The window follows the pointer until the button is released (no window manager move).
     void followPointer();
+    // Repaints the widget with the next frame: timers may change a control hundreds of times a
+    // second, the screen shows it at most once a frame.
+    void repaintSoon(QWidget* w);
 
     // Mouse input of a control's widget, as the run time's user calls.
     void deliverPress(forms::Control& c, const QWidget* w, const QMouseEvent* e);
@@ -65,6 +70,8 @@ private:
     QHash<const QWidget*, forms::Control*> controls_;
     bool afterDouble_ = false;  // a native widget's double-click release: no click of its own
     bool hidePending_ = false;  // a hide waits for the end of the handler that asked for it
+    QList<QPointer<QWidget>> dirty_;  // widgets to repaint with the next frame
+    QTimer frame_;
 };
 
 }  // namespace qt

@@ -1,5 +1,6 @@
 #include "common/qt/form_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QApplication>
@@ -103,8 +104,8 @@ private:
 
 FormWindow::FormWindow(QtPlatform& platform, forms::Form& form) : QWidget(nullptr), platform_(platform), form_(form) {
     frame_.setSingleShot(true);
-    frame_.setInterval(16);
     connect(&frame_, &QTimer::timeout, this, [this] {
+        lastFrame_.start();
         const auto widgets = std::exchange(dirty_, {});
         for (const QPointer<QWidget>& w : widgets) {
             if (w) w->update();
@@ -230,8 +231,16 @@ void FormWindow::apply() {
 }
 
 void FormWindow::repaintSoon(QWidget* w) {
+    constexpr qint64 kFrameMs = 16;
+    // A change after a quiet spell shows at once; changes that follow each other faster than the
+    // frames wait for the next one together.
+    if (!frame_.isActive() && (!lastFrame_.isValid() || lastFrame_.elapsed() >= kFrameMs)) {
+        lastFrame_.start();
+        w->update();
+        return;
+    }
     if (!dirty_.contains(w)) dirty_.append(w);
-    if (!frame_.isActive()) frame_.start();
+    if (!frame_.isActive()) frame_.start(static_cast<int>(std::max<qint64>(1, kFrameMs - lastFrame_.elapsed())));
 }
 
 void FormWindow::controlChanged(forms::Control& c) {

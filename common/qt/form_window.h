@@ -2,6 +2,7 @@
 // background and picture and holds one widget per control, in declaration order (later on top).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -72,6 +73,7 @@ private:
     bool hidePending_ = false;  // a hide waits for the end of the handler that asked for it
     QList<QPointer<QWidget>> dirty_;  // widgets to repaint with the next frame
     QTimer frame_;
+    QElapsedTimer lastFrame_;  // when the last repaint was asked for
 };
 
 }  // namespace qt

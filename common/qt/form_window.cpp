@@ -212,19 +212,26 @@ void FormWindow::apply() {
         default: unsetCursor(); break;
     }
 
-    if (st.visible && !isVisible()) {
-        show();
-    } else if (!st.visible && isVisible() && !hidePending_) {
-        // A hide and a show in one handler (the ticket list's load hides the main window, the keep
-        // shows it again) must not reach the window manager as an unmap and a map close together:
-        // openbox erases the state of a window it unmaps, at times after Qt has written it for the
-        // new map, and the window comes back out of the topmost band. So the hide waits for the
-        // handler to end, and lapses when the form has been shown again meanwhile.
-        hidePending_ = true;
+    // A window is mapped and unmapped only once the handler that asked for it has ended, in the
+    // state it has by then. A hide and a show in one handler (the ticket list's load hides the main
+    // window, the keep shows it again) must not reach the window manager as an unmap and a map close
+    // together: openbox erases the state of a window it unmaps, at times after Qt has written it for
+    // the new map. And a window shown and then put into the topmost band in one handler must be
+    // mapped with its stacking already set: a request to a window that openbox has not taken on yet
+    // is lost.
+    if (st.visible != isVisible() && !syncPending_) {
+        syncPending_ = true;
         QTimer::singleShot(0, this, [this] {
-            hidePending_ = false;
+            syncPending_ = false;
+            if (!form_.isLoaded()) return;
             PlatformApplying applying(platform_);
-            if (form_.isLoaded() && !form_.state().visible) hide();
+            if (form_.state().visible && !isVisible()) {
+                show();
+                raise();
+                activateWindow();
+            } else if (!form_.state().visible && isVisible()) {
+                hide();
+            }
         });
     }
     update();

@@ -41,6 +41,7 @@ public:
     // Repaints the widget with the next frame: timers may change a control hundreds of times a
     // second, the screen shows it at most once a frame.
     void repaintSoon(QWidget* w);
+    bool mapPending() const { return syncPending_; }
 
     // Mouse input of a control's widget, as the run time's user calls.
     void deliverPress(forms::Control& c, const QWidget* w, const QMouseEvent* e);
@@ -70,7 +71,7 @@ private:
     QHash<const forms::Control*, QWidget*> widgets_;
     QHash<const QWidget*, forms::Control*> controls_;
     bool afterDouble_ = false;  // a native widget's double-click release: no click of its own
-    bool hidePending_ = false;  // a hide waits for the end of the handler that asked for it
+    bool syncPending_ = false;  // mapping or unmapping waits for the end of the handler that asked for it
     QList<QPointer<QWidget>> dirty_;  // widgets to repaint with the next frame
     QTimer frame_;
     QElapsedTimer lastFrame_;  // when the last repaint was asked for

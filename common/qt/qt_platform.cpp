@@ -98,8 +98,7 @@ void QtPlatform::focusChanged(forms::Form& form, forms::Control* control) {
 
 void QtPlatform::raise(forms::Form& form) {
     FormWindow* w = window(form);
-    if (w == nullptr) return;
-    if (!w->isVisible()) w->show();
+    if (w == nullptr || w->mapPending()) return;  // the window comes to the front when it is mapped
     w->raise();
     w->activateWindow();
 }

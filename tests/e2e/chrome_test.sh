@@ -22,7 +22,6 @@ geometry_is() {
   window_geometry "$1"
   ((WIN_W == $4 && WIN_H == $5 && WIN_X >= $2 - slack && WIN_X <= $2 + slack && WIN_Y >= $3 - slack && WIN_Y <= $3 + slack))
 }
-topmost() { is_mapped "$1" && [[ "$(window_state "$1")" == *_NET_WM_STATE_ABOVE* ]]; }
 
 # ---- the Program menu on a right press on the background --------------------------------
 [[ -z "$(popup_menus)" ]] || fail "a popup is open before any press: $(popup_menus)"

@@ -50,7 +50,6 @@ cmp -s "$expected" "$results" || fail "Results.txt is not the header and one set
 # The keep's first use of the ticket list loads it, and that load hides the main window; the
 # keep shows it again, in the same place and still topmost, and the list stays hidden.
 # The window manager sets a window's state anew when it maps it again: give it a moment.
-topmost() { is_mapped "$1" && [[ "$(window_state "$1")" == *_NET_WM_STATE_ABOVE* ]]; }
 wait_until 5 is_mapped "$main" || fail "the main window stayed hidden after the first keep to the list"
 wait_until 5 topmost "$main" || fail "the main window left the topmost band with the keep: $(window_state "$main")"
 window_geometry "$main"

@@ -185,6 +185,8 @@ program_ended() {
 # is_mapped ID: the window is on the screen (a destroyed window is not).
 is_mapped() { [[ "$(xwininfo -id "$1" 2>/dev/null | sed -nE 's/^ *Map State: *//p')" == IsViewable ]]; }
 is_unmapped() { ! is_mapped "$1"; }
+# topmost ID: the window is shown and in the topmost band.
+topmost() { is_mapped "$1" && [[ "$(window_state "$1")" == *_NET_WM_STATE_ABOVE* ]]; }
 
 # _program_candidates: the mapped windows of the program's class, WM_CLASS "pickory", "pickory"
 # (the viewer's is "pickory-viewer"), popups and tooltips included.

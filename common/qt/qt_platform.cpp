@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -240,7 +241,16 @@ void QtPlatform::doEvents() { QCoreApplication::processEvents(); }
 void QtPlatform::setClipboardText(const std::string& t) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr) throw forms::Error(521, "Can't open Clipboard");
-    clipboard->setText(text(t), QClipboard::Clipboard);
+    // The clipboard is not cleared first: what it holds in other formats (a picture, say) stays
+    // beside the new text. X has one owner for all formats, so we take a copy of them with us.
+    auto* data = new QMimeData;
+    if (const QMimeData* held = clipboard->mimeData(QClipboard::Clipboard)) {
+        for (const QString& format : held->formats()) {
+            if (!format.startsWith(QLatin1String("text/"))) data->setData(format, held->data(format));
+        }
+    }
+    data->setText(text(t));
+    clipboard->setMimeData(data, QClipboard::Clipboard);
 }
 
 forms::Twips QtPlatform::screenWidth() {

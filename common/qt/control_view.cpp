@@ -246,20 +246,27 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
         w->setGeometry(px(s.left), px(s.top), std::max(0, px(s.width)), std::max(0, px(s.height)));
     }
     // Timers change captions many times a second: touch only what changed, so a tick costs one
-    // repaint of one widget.
-    const QString tip = plainTip(s.toolTip);
-    if (w->toolTip() != tip) w->setToolTip(tip);
-    const QVariant shownPointer = w->property("pickoryPointer");
-    if (!shownPointer.isValid() || shownPointer.toInt() != s.mousePointer) {
-        w->setProperty("pickoryPointer", s.mousePointer);
+    // repaint of one widget. What was applied last is kept beside the widget, so the comparisons
+    // are of the run time's own values, without building Qt objects for them.
+    FormWindow::Applied& applied = window.applied(w);
+    if (!applied.valid || applied.toolTip != s.toolTip) w->setToolTip(plainTip(s.toolTip));
+    if (!applied.valid || applied.pointer != s.mousePointer) {
         if (s.mousePointer != 0) {
             w->setCursor(pointer(c));
         } else {
             w->unsetCursor();
         }
     }
-    const QFont f = font(s.font);
-    if (w->font() != f) w->setFont(f);
+    const forms::Font& f = s.font;
+    const forms::Font& g = applied.font;
+    if (!applied.valid || f.name != g.name || f.size != g.size || f.bold != g.bold || f.italic != g.italic ||
+        f.underline != g.underline || f.weight != g.weight) {
+        w->setFont(font(f));
+    }
+    applied.valid = true;
+    applied.toolTip = s.toolTip;
+    applied.pointer = s.mousePointer;
+    applied.font = s.font;
     // What lies below gets the mouse where a control has no use for it: a line, and an image
     // without a mouse or click handler of its own (the music icon on the music button's face).
     const bool through = c.kind() == Kind::Line ||

@@ -2,6 +2,8 @@
 // background and picture and holds one widget per control, in declaration order (later on top).
 #pragma once
 
+#include <string>
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -42,6 +44,14 @@ public:
     // second, the screen shows it at most once a frame.
     void repaintSoon(QWidget* w);
     bool mapPending() const { return syncPending_; }
+    // What was last applied to a control's widget, so that unchanged looks are not applied again.
+    struct Applied {
+        bool valid = false;
+        std::string toolTip;
+        int pointer = 0;
+        forms::Font font;
+    };
+    Applied& applied(const QWidget* w) { return applied_[w]; }
 
     // Mouse input of a control's widget, as the run time's user calls.
     void deliverPress(forms::Control& c, const QWidget* w, const QMouseEvent* e);
@@ -74,6 +84,7 @@ private:
     bool syncPending_ = false;  // mapping or unmapping waits for the end of the handler that asked for it
     QList<QPointer<QWidget>> dirty_;  // widgets to repaint with the next frame
     QTimer frame_;
+    QHash<const QWidget*, Applied> applied_;
     QElapsedTimer lastFrame_;  // when the last repaint was asked for
 };
 

@@ -263,7 +263,10 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
         f.underline != g.underline || f.weight != g.weight) {
         w->setFont(font(f));
     }
+    const bool coloursChanged = !applied.valid || applied.fore != s.foreColor || applied.back != s.backColor;
     applied.valid = true;
+    applied.fore = s.foreColor;
+    applied.back = s.backColor;
     applied.toolTip = s.toolTip;
     applied.pointer = s.mousePointer;
     applied.font = s.font;
@@ -278,8 +281,7 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
         case Kind::TextBox: {
             auto* edit = static_cast<QLineEdit*>(w);
             auto& box = static_cast<forms::TextBox&>(c);
-            const QPalette pal = colours(edit, s, Qt::white, Qt::black);
-            if (edit->palette() != pal) edit->setPalette(pal);
+            if (coloursChanged) edit->setPalette(colours(edit, s, Qt::white, Qt::black));
             if (edit->hasFrame() != (s.borderStyle != 0)) edit->setFrame(s.borderStyle != 0);
             if (edit->textMargins() != QMargins()) edit->setTextMargins(0, 0, 0, 0);
             const Qt::Alignment align = horizontal(s.alignment) | Qt::AlignVCenter;
@@ -301,8 +303,7 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
         case Kind::ListBox: {
             auto* list = static_cast<QListWidget*>(w);
             auto& lb = static_cast<forms::ListBox&>(c);
-            const QPalette pal = colours(list, s, Qt::white, Qt::black);
-            if (list->palette() != pal) list->setPalette(pal);
+            if (coloursChanged) list->setPalette(colours(list, s, Qt::white, Qt::black));
             const auto& items = lb.itemsState();
             const auto& ticks = lb.ticksState();
             const int had = list->count();

@@ -50,6 +50,8 @@ public:
         std::string toolTip;
         int pointer = 0;
         forms::Font font;
+        forms::Color fore = 0;
+        forms::Color back = 0;
     };
     Applied& applied(const QWidget* w) { return applied_[w]; }
 

@@ -166,6 +166,9 @@ bool hasWidget(Kind k) { return k != Kind::Menu && k != Kind::Timer && k != Kind
 QWidget* makeWidget(FormWindow& window, forms::Control& c, QWidget* parent) {
     switch (c.kind()) {
         case Kind::TextBox: {
+            // A locked box only shows its text: drawn, it costs a fraction of a line edit on
+            // every change (the floating integers change many times a second).
+            if (c.design().locked) return new ControlView(window, c, parent);
             auto* edit = new QLineEdit(parent);
             // It fills itself, so the window need not redraw its picture beneath on every change.
             edit->setAutoFillBackground(true);
@@ -279,7 +282,8 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
 
     switch (c.kind()) {
         case Kind::TextBox: {
-            auto* edit = static_cast<QLineEdit*>(w);
+            auto* edit = qobject_cast<QLineEdit*>(w);
+            if (edit == nullptr) break;  // a locked box, drawn by its view
             auto& box = static_cast<forms::TextBox&>(c);
             if (coloursChanged) edit->setPalette(colours(edit, s, Qt::white, Qt::black));
             if (edit->hasFrame() != (s.borderStyle != 0)) edit->setFrame(s.borderStyle != 0);
@@ -375,7 +379,7 @@ void updateWidget(FormWindow& window, forms::Control& c, QWidget* w) {
     const bool opaque = ((c.kind() == Kind::Label || c.kind() == Kind::SSPanel) && !s.transparent) ||
                         c.kind() == Kind::SSCommand || c.kind() == Kind::CommandButton ||
                         c.kind() == Kind::StatusBar || c.kind() == Kind::FlatScrollBar ||
-                        c.kind() == Kind::ProgressBar || c.kind() == Kind::Gradient;
+                        c.kind() == Kind::ProgressBar || c.kind() == Kind::Gradient || c.kind() == Kind::TextBox;
     if (w->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     const bool shows = showsOnScreen(c);
     if (w->isVisibleTo(w->parentWidget()) != shows) w->setVisible(shows);
@@ -415,6 +419,7 @@ void ControlView::paintEvent(QPaintEvent*) {
         case Kind::SSCheck: paintCheck(p, false); break;
         case Kind::SSOption: paintCheck(p, true); break;
         case Kind::Label: paintLabel(p); break;
+        case Kind::TextBox: paintTextBox(p); break;
         case Kind::Image: paintImage(p); break;
         case Kind::Line: paintLine(p); break;
         case Kind::StatusBar: paintStatusBar(p); break;
@@ -567,6 +572,31 @@ void ControlView::paintLabel(QPainter& p) {
     }
     drawCaption(p, r, horizontal(s.alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text(s.caption),
                 color(s.foreColor, Qt::black), s.enabled);
+}
+
+void ControlView::paintTextBox(QPainter& p) {
+    const auto& s = control_.state();
+    p.fillRect(rect(), color(s.backColor, Qt::white));
+    QRect r = rect();
+    if (s.borderStyle != 0) {
+        bevel(p, r, false, 2);
+        r.adjust(2, 2, -2, -2);
+    }
+    r.adjust(1, 0, -1, 0);
+    const QString t = text(s.caption);
+    const int flags = horizontal(s.alignment) | Qt::AlignVCenter | Qt::TextSingleLine;
+    auto& box = static_cast<forms::TextBox&>(control_);
+    const int start = box.selStart(), length = box.selLength();
+    if (length > 0 && !t.isEmpty()) {
+        // The selection, highlighted where the text stands.
+        const QFontMetrics fm(font());
+        const QRect whole = fm.boundingRect(r, flags, t);
+        const int from = whole.left() + fm.horizontalAdvance(t.left(start));
+        const int to = whole.left() + fm.horizontalAdvance(t.left(start + length));
+        p.fillRect(QRect(from, r.top(), to - from, r.height()), palette().color(QPalette::Highlight));
+    }
+    p.setPen(color(s.foreColor, Qt::black));
+    p.drawText(r, flags, t);
 }
 
 void ControlView::paintImage(QPainter& p) {

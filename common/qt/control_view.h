@@ -69,6 +69,7 @@ private:
     void paintFrame(QPainter& p);
     void paintCheck(QPainter& p, bool round);
     void paintLabel(QPainter& p);
+    void paintTextBox(QPainter& p);
     void paintImage(QPainter& p);
     void paintLine(QPainter& p);
     void paintStatusBar(QPainter& p);

@@ -97,17 +97,8 @@ red_below="$(colour_pixels "$below" '#C00000')"
 
 # ---- "View Saved Results": the viewer on the file, then the box -----------------------------
 click_in_list "$list" "${VIEW[@]}"
-viewer="$(wait_window Results.txt)"
-viewer_pid="$(xdotool getwindowpid "$viewer")"
-stop_at_exit "$viewer_pid"
-# The path reaches the viewer as one argument, whatever it holds.
-args="$(tr '\0' '\n' <"/proc/$viewer_pid/cmdline")"
-[[ $args == "$PICKORY_DIR/pickory-viewer"$'\n'"$results" ]] || fail "the viewer was started as: $(tr '\n' ' ' <<<"$args")"
-box="$(wait_new_window "$main $list")"
-[[ "$(xdotool getwindowname "$box")" == Pickory ]] || fail "the box is titled '$(xdotool getwindowname "$box")', expected Pickory"
-sleep 0.3
-screenshot loaded >/dev/null
-answer_box "$box" Return
+expect_viewer_and_box "$results" loaded "$main" "$list"
+viewer="$VIEWER"
 # The box's bracket ends with the list back in the topmost band, above the viewer.
 list_on_top() { topmost "$list" && stacked_above "$list" "$viewer"; }
 wait_until 5 list_on_top || fail "the ticket list is not topmost again after the box: $(window_state "$list")"

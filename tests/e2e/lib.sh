@@ -285,3 +285,23 @@ answer_box() {
   done
   fail "$2 did not close the box \"$(xdotool getwindowname "$1" 2>/dev/null)\""
 }
+
+# ---- the results viewer ----------------------------------------------------------------
+# expect_viewer_and_box RESULTS SHOT KNOWN...: the viewer opens on RESULTS, given as its one
+# argument whatever the path holds, and the box "Loaded 1 file(s) into memory" (titled "Pickory")
+# follows; it is photographed as SHOT and closed with Return. Sets VIEWER to the viewer's window.
+# KNOWN are the program's windows already shown, so the box is the new one.
+expect_viewer_and_box() {
+  local results=$1 shot=$2 args box pid
+  shift 2
+  VIEWER="$(wait_window Results.txt)"
+  pid="$(xdotool getwindowpid "$VIEWER")"
+  stop_at_exit "$pid"
+  args="$(tr '\0' '\n' <"/proc/$pid/cmdline")"
+  [[ $args == "$PICKORY_DIR/pickory-viewer"$'\n'"$results" ]] || fail "the viewer was started as: $(tr '\n' ' ' <<<"$args")"
+  box="$(wait_new_window "$* $VIEWER")"
+  [[ "$(xdotool getwindowname "$box")" == Pickory ]] || fail "the box is titled '$(xdotool getwindowname "$box")', expected Pickory"
+  sleep 0.3
+  screenshot "$shot" >/dev/null
+  answer_box "$box" Return
+}

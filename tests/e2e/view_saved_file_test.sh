@@ -18,16 +18,7 @@ results="$PICKORY_DIR/Results.txt"
 wait_until 5 test -f "$results" || fail "no Results.txt after Generate! with Auto-Save checked"
 
 click_control "$main" "${VIEW_SAVED_FILE[@]}"
-viewer="$(wait_window Results.txt)"
-viewer_pid="$(xdotool getwindowpid "$viewer")"
-stop_at_exit "$viewer_pid"
-args="$(tr '\0' '\n' <"/proc/$viewer_pid/cmdline")"
-[[ $args == "$PICKORY_DIR/pickory-viewer"$'\n'"$results" ]] || fail "the viewer was started as: $(tr '\n' ' ' <<<"$args")"
-box="$(wait_new_window "$main $viewer")"
-[[ "$(xdotool getwindowname "$box")" == Pickory ]] || fail "the box is titled '$(xdotool getwindowname "$box")', expected Pickory"
-sleep 0.3
-screenshot view-saved-file >/dev/null
-answer_box "$box" Return
+expect_viewer_and_box "$results" view-saved-file "$main"
 
 # The main window was hidden and shown again on the way: look it up afresh.
 main="$(find_windows Pickory | head -n1)"

@@ -19,8 +19,7 @@ using headless::press;
 using headless::release;
 using testing_support::PickoryTest;
 
-const std::string kHeader =
-    " Below Are The Requested And Saved Numbers\r\n\r\n===========================================\r\n\r\n";
+const std::string& kHeader = testing_support::kResultsHeader;
 // The sets that the default inputs give for these draws (see the generator's tests).
 const std::string kSetA = "1 - 6 - 2 - 17 - 13 - 14 - 2";
 constexpr float kDrawA = 0.0f;

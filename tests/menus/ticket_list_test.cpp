@@ -19,8 +19,7 @@ using headless::press;
 using headless::release;
 using testing_support::PickoryTest;
 
-const std::string kHeader =
-    " Below Are The Requested And Saved Numbers\r\n\r\n===========================================\r\n\r\n";
+const std::string& kHeader = testing_support::kResultsHeader;
 
 class TicketListTest : public PickoryTest {
 protected:

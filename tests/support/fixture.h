@@ -19,6 +19,10 @@
 
 namespace testing_support {
 
+// The four header lines a new results file begins with, each ended by CR LF.
+inline const std::string kResultsHeader =
+    " Below Are The Requested And Saved Numbers\r\n\r\n===========================================\r\n\r\n";
+
 // Draws from a script; after the script, every draw is `rest`. Counts the draws taken.
 class ScriptedRandom : public forms::RandomSource {
 public:

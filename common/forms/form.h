@@ -24,6 +24,8 @@ struct FormDesign {
     Twips height = 0;
     int borderStyle = 2;  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog
     bool titleBar = true;  // false: no caption, no control box: no title bar at all
+    bool controlBox = true;  // false: a title bar without the close, minimise and maximise buttons
+    bool insideSize = false;  // width and height are the inside, below the title bar and within the border
     bool showInTaskbar = true;
     Color backColor = kDefaultColor;
     std::string picture;  // background picture, drawn unscaled from the top-left corner

@@ -118,8 +118,9 @@ FormWindow::FormWindow(QtPlatform& platform, forms::Form& form) : QWidget(nullpt
     if (frameless(d)) {
         flags |= Qt::FramelessWindowHint;
     } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-        if (d.borderStyle == 2) flags |= Qt::WindowMinimizeButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (d.controlBox) flags |= Qt::WindowCloseButtonHint;
+        if (d.controlBox && d.borderStyle == 2) flags |= Qt::WindowMinimizeButtonHint;
     }
     if (form.state().topmost) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
@@ -187,7 +188,7 @@ void FormWindow::apply() {
 
     const Frame f = frameOf(d);
     QSize size(std::max(1, px(d.width)), std::max(1, px(d.height)));
-    if (!frameless(d)) size -= QSize(2 * f.border, 2 * f.border + f.caption);
+    if (!frameless(d) && !d.insideSize) size -= QSize(2 * f.border, 2 * f.border + f.caption);
     size = size.expandedTo(QSize(1, 1));
     if (this->size() != size || minimumSize() != size) setFixedSize(size);
     placeClient();

@@ -66,6 +66,7 @@ public:
     // ---- records
     std::vector<BoxCall> boxes;
     std::vector<std::string> inputPrompts;
+    std::vector<std::string> inputTitles;
     std::vector<PopupCall> popups;
     RecordingSound soundService;
     std::vector<std::string> clipboard;  // every text put on it

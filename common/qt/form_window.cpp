@@ -118,8 +118,10 @@ FormWindow::FormWindow(QtPlatform& platform, forms::Form& form) : QWidget(nullpt
     if (frameless(d)) {
         flags |= Qt::FramelessWindowHint;
     } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (d.controlBox) flags |= Qt::WindowCloseButtonHint;
+        // The close hint stays even without a control box: without any button hint Qt asks the
+        // window manager for every function, and window managers that follow that draw every
+        // button. With it they leave out minimise and maximise; the form decides what a close does.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         if (d.controlBox && d.borderStyle == 2) flags |= Qt::WindowMinimizeButtonHint;
     }
     if (form.state().topmost) flags |= Qt::WindowStaysOnTopHint;
@@ -466,6 +468,18 @@ bool FormWindow::event(QEvent* e) {
         });
     }
     return QWidget::event(e);
+}
+
+// A window without a control box cannot be minimised, though some window managers offer it all
+// the same: it comes straight back, so a dialog that keeps another window disabled never vanishes.
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || form_.state().design.controlBox || !isMinimized()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized()) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        if (form_.isLoaded() && form_.state().visible) show();
+    });
 }
 
 // The window manager's close request: the form decides, the window stays.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <numbers>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -209,8 +211,43 @@ struct SdlSound::Impl {
         return true;
     }
 
-    // Loads a wave file strictly and converts it to the device format; nullptr when it cannot be played.
+    // A file loaded before, known by where it lies, its size and its time of change: a wave that
+    // is asked for again unchanged (one click per generation, thousands in a row) is not read anew.
+    struct Loaded {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        timespec changed;
+        std::shared_ptr<const Clip> clip;
+    };
+    mutable std::mutex loadedMutex;
+    mutable std::unordered_map<std::string, Loaded> loaded;
+
     std::shared_ptr<const Clip> load(const std::string& path) const {
+        struct stat st {};
+        if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
+        const auto same = [&](const Loaded& l) {
+            return l.device == st.st_dev && l.inode == st.st_ino && l.size == st.st_size &&
+                   l.changed.tv_sec == st.st_mtim.tv_sec && l.changed.tv_nsec == st.st_mtim.tv_nsec;
+        };
+        {
+            std::lock_guard<std::mutex> guard(loadedMutex);
+            auto it = loaded.find(path);
+            if (it != loaded.end() && same(it->second)) return it->second.clip;
+        }
+        std::shared_ptr<const Clip> clip = loadFile(path);
+        std::lock_guard<std::mutex> guard(loadedMutex);
+        if (clip == nullptr) {
+            loaded.erase(path);
+        } else {
+            if (loaded.size() >= 32) loaded.clear();  // the program plays a handful of files
+            loaded[path] = Loaded{st.st_dev, st.st_ino, st.st_size, st.st_mtim, clip};
+        }
+        return clip;
+    }
+
+    // Loads a wave file strictly and converts it to the device format; nullptr when it cannot be played.
+    std::shared_ptr<const Clip> loadFile(const std::string& path) const {
         if (path.empty() || isFolder(path)) return nullptr;
         SDL_AudioSpec wave;
         SDL_zero(wave);

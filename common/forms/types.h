@@ -63,6 +63,8 @@ inline constexpr int vbNo = 7;
 inline constexpr int vbKeyReturn = 13;
 inline constexpr int vbKeyEscape = 27;
 inline constexpr int vbKeySpace = 32;
+inline constexpr int vbKeyLeft = 37;
+inline constexpr int vbKeyRight = 39;
 inline constexpr int vbKeyDelete = 46;
 
 // The one run-time error: a file that cannot be written, a clipboard that cannot be opened, a bad index.

@@ -251,6 +251,23 @@ TEST_F(OptionsDialogTest, AnotherPageEndsTheLoop) {
     EXPECT_EQ(form2().Sound, std::optional<bool>(false));
 }
 
+TEST_F(OptionsDialogTest, AnotherPageChosenByKeyEndsTheLoopToo) {
+    open();
+    form2().SSTab1.userFocus();
+    click(form2().SSPanel1);
+    ASSERT_TRUE(form2().SSPanel1.on());
+    form2().userKey(forms::vbKeyLeft);
+    EXPECT_EQ(form2().SSTab1.tab(), 0) << "no page before the first";
+    EXPECT_TRUE(form2().SSPanel1.on());
+    form2().userKey(forms::vbKeyRight);
+    EXPECT_EQ(form2().SSTab1.tab(), 1);
+    EXPECT_FALSE(form2().SSPanel1.on());
+    EXPECT_EQ(looping(), "");
+    form2().userKey(forms::vbKeyRight);
+    form2().userKey(forms::vbKeyRight);
+    EXPECT_EQ(form2().SSTab1.tab(), 2) << "no page after the last";
+}
+
 TEST_F(OptionsDialogTest, ExitWhileTheLoopPlaysEndsIt) {
     open();
     click(form2().SSPanel1);

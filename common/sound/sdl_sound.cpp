@@ -223,9 +223,13 @@ struct SdlSound::Impl {
     mutable std::mutex loadedMutex;
     mutable std::unordered_map<std::string, Loaded> loaded;
 
-    std::shared_ptr<const Clip> load(const std::string& path) const {
+    std::shared_ptr<const Clip> load(const std::string& path, bool* folder = nullptr) const {
         struct stat st {};
-        if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
+        if (path.empty() || ::stat(path.c_str(), &st) != 0) return nullptr;
+        if (S_ISDIR(st.st_mode)) {
+            if (folder != nullptr) *folder = true;
+            return nullptr;
+        }
         const auto same = [&](const Loaded& l) {
             return l.device == st.st_dev && l.inode == st.st_ino && l.size == st.st_size &&
                    l.changed.tv_sec == st.st_mtim.tv_sec && l.changed.tv_nsec == st.st_mtim.tv_nsec;
@@ -335,15 +339,21 @@ struct SdlSound::Impl {
     }
 
     bool play(const std::string& path, unsigned flags) {
-        // Every request first ends the current sound, a looping one included.
-        replace(current, nullptr, false, nullptr);
-        if (path.empty() || isFolder(path)) return false;
-
-        std::shared_ptr<const Clip> clip = load(path);
+        // Every request ends the current sound, a looping one included: by the sound that replaces
+        // it, or by silence when there is none. An empty path or a folder plays nothing.
+        bool folder = false;
+        std::shared_ptr<const Clip> clip = load(path, &folder);
+        if (path.empty() || folder) {
+            replace(current, nullptr, false, nullptr);
+            return false;
+        }
         const bool played = clip != nullptr;
         bool loop = (flags & forms::SND_LOOP) != 0;
         if (!played) {
-            if ((flags & forms::SND_NODEFAULT) != 0) return false;
+            if ((flags & forms::SND_NODEFAULT) != 0) {
+                replace(current, nullptr, false, nullptr);
+                return false;
+            }
             clip = defaultSound;
             loop = false;  // the default sound is heard once, never repeated
         }

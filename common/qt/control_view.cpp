@@ -482,6 +482,12 @@ void ControlView::paintPanel(QPainter& p) {
             e.adjust(1, 1, -1, -1);
         }
     }
+    if (s.value != 0) {
+        // The on flag: a lit edge inside the bevel, so a panel that switched something on shows it.
+        p.setPen(QPen(QColor(0, 160, 0), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(e.adjusted(1, 1, -1, -1));
+    }
     const bool pressed = s.pressedLook == 1;
     const QRect r = e.adjusted(3, 0, -3, 0).translated(pressed ? 1 : 0, pressed ? 1 : 0);
     drawCaption(p, r, horizontal(s.alignment) | Qt::AlignVCenter | Qt::TextSingleLine, text(s.caption),

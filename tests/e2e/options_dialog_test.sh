@@ -9,6 +9,7 @@ GENERATE=(2340 1425 2280 375) # Form1.Command1 "Generate!"
 LAYOUT=(4275 2820 345 540)    # Form1.Command5 ">>"
 PREFERENCES=(5182 3405 1230 435) # Form1.Command8, in the wide area
 EXIT=(3330 3495 1350 330)     # Form2.Command3 "Exit"
+PICTURE=(690 1410 3840 1590)  # Form2.SSPanel1 on the first page, 630,810 in the tab control
 TAB_LEFT=60 TAB_TOP=600 TAB_WIDTH=5070 # Form2.SSTab1; its three tabs share its width
 DIALOG="Picko Advanced Options"
 
@@ -62,6 +63,12 @@ open_dialog menu
 topmost "$main" || fail "the menu's command took the main window out of the topmost band"
 
 first="$(show_page 0 page-pickory)"
+# The picture panel switches the idle loop on, and its on flag shows as a lit edge; a change of
+# page switches it off again.
+click_control "$DLG" "${PICTURE[@]}"
+sleep 0.5
+lit="$(region_shot picture-on "$DLG" "${PICTURE[@]}")"
+(($(colour_pixels "$lit" '#00A000' 15%) > 100)) || fail "the picture panel shows no on flag after a click (see $lit)"
 second="$(show_page 1 page-general)"
 third="$(show_page 2 page-date)"
 for pair in "$first $second" "$second $third"; do
@@ -93,7 +100,8 @@ window_geometry "$main"
 click_control "$main" "${PREFERENCES[@]}"
 open_dialog button
 wait_until 5 eval '! topmost "$main"' || fail "the button left the main window topmost: $(window_state "$main")"
-show_page 0 wide-page-pickory >/dev/null
+again="$(show_page 0 wide-page-pickory)"
+(($(colour_pixels "$again" '#00A000' 15%) < 20)) || fail "the change of page left the picture panel on (see $again)"
 screenshot wide-dialog >/dev/null
 click_control "$DLG" "${EXIT[@]}"
 wait_until 5 is_unmapped "$DLG" || fail "\"Exit\" left the dialog open"

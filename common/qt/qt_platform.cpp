@@ -193,12 +193,8 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     dialog.setLabelText(text(prompt));
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    // The handler that asked may now run long without yielding (thousands of generations): the box
-    // leaves the screen at once, so the window under it shows its own pointer, the hourglass, meanwhile.
-    dialog.hide();
-    QGuiApplication::sync();
-    return accepted ? dialog.textValue().toStdString() : "";
+    if (dialog.exec() != QDialog::Accepted) return "";
+    return dialog.textValue().toStdString();
 }
 
 static void buildMenu(QMenu& into, forms::MenuItem& menu, forms::MenuItem* defaultItem) {

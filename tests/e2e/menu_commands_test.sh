@@ -10,6 +10,7 @@ GENERATE=(2340 1425 2280 375) # Form1.Command1 "Generate!"
 LAYOUT=(4275 2820 345 540)    # Form1.Command5 ">>"
 LISTING=(1755 3885 2865 240)  # Form1.Command9 "View Virtual Listing of Numbers"
 LIST=(165 645 5565 3150)      # Form4.List1
+GO_BACK=(165 3915 975 375)    # Form4.Command1 "Go Back"
 SCREEN_W=$((1024 * 15)) SCREEN_H=$((768 * 15)) # the display of scripts/test, in the program's twips
 
 start_program
@@ -112,5 +113,57 @@ below="$(region_shot list-below-fifth "$list" "$((LIST[0] + inset))" "$((LIST[1]
 screenshot list >/dev/null
 (($(colour_pixels "$fifth" '#C00000') >= 100)) || fail "the list's fifth row shows no set (see $fifth)"
 (($(colour_pixels "$below" '#C00000') == 0)) || fail "the list shows more than five rows (see $below)"
+click_control "$list" "$((GO_BACK[0] + inset))" "$((GO_BACK[1] + inset))" "${GO_BACK[2]}" "${GO_BACK[3]}"
+wait_until 5 is_unmapped "$list" || fail "\"Go Back\" left the ticket list shown"
 
-echo "ok: aligned to the bottom and the right, rolled up and down, and generated five sets in one go"
+# ---- the hourglass while 3000 sets are made ----------------------------------------------------
+# The pointer rests on the main window's background, away from the boxes in the screen's middle:
+# the arrow there first; the hourglass from the question on; then, once the answer is given, the
+# question gone from the screen while the hourglass stays until the sets are made.
+watch="${PICKORY_CURSOR_WATCH:-}"
+if [[ -n $watch && -x $watch ]]; then
+  activate "$main"
+  read -r -a rest <<<"$(point_px "$main" "${BACKGROUND[@]}")"
+  xdotool mousemove "${rest[0]}" "${rest[1]}"
+  sleep 0.3
+  arrow="$("$watch" once)"
+  xdotool mousemove "${at[0]}" "${at[1]}"
+  sleep 0.2
+  xdotool mousedown 1
+  wait_until 5 held || fail "no menu while Generate! was held, the second time"
+  xdotool mouseup 1
+  sleep 0.3
+  xdotool key --delay 80 Down Down Return
+  question="$(wait_window 'How Many?')"
+  sleep 0.3
+  activate "$question"
+  xdotool type --delay 50 3000
+  xdotool mousemove "${rest[0]}" "${rest[1]}"
+  sleep 0.3
+  # The hourglass may be animated: every picture of it shown while the question is open counts.
+  "$watch" 1.5 "$question" | awk '{ print $3 }' | sort -u >"$PICKORY_DIR/.hourglass"
+  ! grep -qx "$arrow" "$PICKORY_DIR/.hourglass" ||
+    fail "the pointer over the main window shows the arrow while the question is open"
+  trace="$PICKORY_DIR/.cursor-trace"
+  "$watch" 20 "$question" >"$trace" &
+  watcher=$!
+  sleep 0.2
+  xdotool key Return
+  result="$(wait_window Successful 30)"
+  kill "$watcher" 2>/dev/null || true
+  wait "$watcher" 2>/dev/null || true
+  # A sample with the question gone and the hourglass shown, before the arrow came back.
+  awk 'NR == FNR { hourglass[$1] = 1; next } $2 == 0 && ($3 in hourglass) { found = 1 } END { exit !found }' \
+    "$PICKORY_DIR/.hourglass" "$trace" ||
+    fail "no moment with the question gone and the hourglass shown (trace: $(tr '\n' ';' <"$trace"))"
+  sleep 0.3
+  [[ "$("$watch" once)" == "$arrow" ]] || fail "the pointer is not the arrow again with the result box"
+  screenshot result-3000 >/dev/null
+  answer_box "$result" Return
+  sets="$(grep -cE $'^[0-9]+( - [0-9]+){6}\r$' "$results" || true)"
+  ((sets == 3005)) || fail "Results.txt holds $sets sets after 5 and 3000, expected 3005"
+else
+  note "no cursor helper: the hourglass is not checked"
+fi
+
+echo "ok: aligned to the bottom and the right, rolled up and down, generated five sets in one go, and 3000 under the hourglass"

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "common/forms/wave_file.h"
+
 namespace headless {
 
 namespace {
-bool playable(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 44;
-}
+// Decided as the real sound service decides it, by the same check.
+bool playable(const std::string& path) { return forms::isPlayableWave(path); }
 
 std::string baseName(const std::string& path) {
     const auto slash = path.find_last_of('/');

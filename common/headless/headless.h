@@ -33,8 +33,9 @@ struct SoundCall {
     bool defaultSound = false; // the file could not be played and the default sound played instead
 };
 
-// Records every request; a request of a file that does not exist plays the default sound unless
-// SND_NODEFAULT says otherwise, as the real service does.
+// Records every request; a request of a file that is not a playable wave file (the run time's
+// own check, the one the real service makes) plays the default sound unless SND_NODEFAULT says
+// otherwise, as the real service does.
 class RecordingSound : public forms::SoundService {
 public:
     bool sndPlaySound(const std::string& path, unsigned flags) override;

@@ -79,8 +79,30 @@ void HeadlessPlatform::answerInput(std::string text, std::function<void()> while
     });
 }
 
+// What keeps a user from choosing the item in the open menu, or an empty text when nothing does:
+// an item shows only while it and every submenu above it are visible, and only an enabled item
+// below enabled submenus, that is neither a separator nor a submenu's heading, can be chosen.
+std::string unreachable(forms::MenuItem& menu, forms::MenuItem* item) {
+    if (item == nullptr || item == &menu) return "there is no such item in the menu";
+    if (item->isSeparator()) return "it is a separator";
+    if (!item->items().empty()) return "it is the heading of a submenu";
+    for (forms::MenuItem* i = item; i != nullptr && i != &menu; i = i->parentMenu()) {
+        if (!i->state().visible) return i == item ? "it is invisible" : "its submenu is invisible";
+        if (!i->state().enabled) return i == item ? "it is disabled" : "its submenu is disabled";
+    }
+    return "";
+}
+
 void HeadlessPlatform::choose(std::string itemName) {
-    menuAnswers_.push_back([itemName](forms::MenuItem& menu) { return findItem(menu, itemName); });
+    menuAnswers_.push_back([this, itemName](forms::MenuItem& menu) -> forms::MenuItem* {
+        forms::MenuItem* item = findItem(menu, itemName);
+        if (std::string why = unreachable(menu, item); !why.empty()) {
+            // A user can only close the menu then.
+            refusedChoices.push_back(itemName + ": " + why);
+            return nullptr;
+        }
+        return item;
+    });
 }
 
 void HeadlessPlatform::dismissMenu() {

@@ -59,7 +59,10 @@ public:
     // (the first button of a box, Cancel of an input box, a dismissed menu).
     void answerBox(int answer, std::function<void(const BoxCall&)> whileOpen = {});
     void answerInput(std::string text, std::function<void()> whileOpen = {});
-    void choose(std::string itemName);  // the next popup menu chooses this item
+    // The next popup menu chooses this item, as a user can: an item that the user cannot reach
+    // (invisible, disabled, a separator, a submenu's heading, not in that menu) is refused, the
+    // menu closes without a choice and the refusal is kept in refusedChoices.
+    void choose(std::string itemName);
     void dismissMenu();                 // the next popup menu is closed without a choice
     std::function<void(forms::Form&)> onDrag;  // what the user does while a window drag runs
     std::function<void()> onYield;             // the events that a yield to the event loop handles
@@ -68,6 +71,7 @@ public:
     std::vector<BoxCall> boxes;
     std::vector<std::string> inputPrompts;
     std::vector<PopupCall> popups;
+    std::vector<std::string> refusedChoices;  // "item: why the user cannot choose it"
     RecordingSound soundService;
     std::vector<std::string> clipboard;  // every text put on it
     std::vector<std::string> urls;
@@ -157,5 +161,7 @@ inline void clickForm(forms::Form& f, int button = forms::vbLeftButton) {
 
 // Finds a menu item by name under `menu`, depth first; null when there is none.
 forms::MenuItem* findItem(forms::MenuItem& menu, const std::string& name);
+// Why a user cannot choose `item` in the open popup of `menu`; empty when they can.
+std::string unreachable(forms::MenuItem& menu, forms::MenuItem* item);
 
 }  // namespace headless

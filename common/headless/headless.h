@@ -58,12 +58,16 @@ public:
     // ---- scripts: each modal call takes the next answer; without one it takes the default
     // (the first button of a box, Cancel of an input box, a dismissed menu).
     void answerBox(int answer, std::function<void(const BoxCall&)> whileOpen = {});
+    // The next box answered with a key: Enter takes its default button, the first; Esc its
+    // cancel answer (Cancel, else No, else Abort, else its one button).
+    void answerBoxByKey(int keyCode, std::function<void(const BoxCall&)> whileOpen = {});
     void answerInput(std::string text, std::function<void()> whileOpen = {});
     // The next popup menu chooses this item, as a user can: an item that the user cannot reach
     // (invisible, disabled, a separator, a submenu's heading, not in that menu) is refused, the
     // menu closes without a choice and the refusal is kept in refusedChoices.
-    void choose(std::string itemName);
-    void dismissMenu();                 // the next popup menu is closed without a choice
+    // `whileOpen` runs first, while the menu is still open.
+    void choose(std::string itemName, std::function<void()> whileOpen = {});
+    void dismissMenu(std::function<void()> whileOpen = {});  // the next popup menu is closed without a choice
     std::function<void(forms::Form&)> onDrag;  // what the user does while a window drag runs
     std::function<void()> onYield;             // the events that a yield to the event loop handles
 
@@ -158,6 +162,10 @@ inline void clickForm(forms::Form& f, int button = forms::vbLeftButton) {
     f.userMouseUp(button);
     f.userClick();
 }
+
+// The answers of a box's buttons, in their order, for the buttons part of its style.
+std::vector<int> boxButtons(int style);
+int cancelAnswer(int style);
 
 // Finds a menu item by name under `menu`, depth first; null when there is none.
 forms::MenuItem* findItem(forms::MenuItem& menu, const std::string& name);

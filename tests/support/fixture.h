@@ -56,6 +56,8 @@ protected:
     }
 
     void TearDown() override {
+        // A scripted choice that no user could make tests a path that does not exist.
+        EXPECT_TRUE(platform.refusedChoices.empty()) << "refused menu choice: " << platform.refusedChoices.front();
         app.reset();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);

@@ -12,7 +12,9 @@ Pickory::Pickory(forms::Platform& platform, std::string folder)
       form1_(std::make_unique<Form1>(*this)),
       form2_(std::make_unique<Form2>(*this)),
       form4_(std::make_unique<Form4>(*this)),
-      form5_(std::make_unique<Form5>(*this)) {}
+      form5_(std::make_unique<Form5>(*this)) {
+    setMainForm(*form1_);
+}
 
 Pickory::~Pickory() = default;
 

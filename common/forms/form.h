@@ -130,6 +130,7 @@ public:
 
 private:
     void run(const std::function<void()>& action);
+    void placeAtLoad();  // the start-up position: centred on the owner or the screen
 
     Program& app_;
     FormDesign design_;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/headless/headless.h"
+#include "tests/support/wave_files.h"
 #include "common/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
@@ -43,18 +44,20 @@ private:
 
 class PickoryTest : public ::testing::Test {
 protected:
-    // The wave files the windows play; present unless a test removes one.
+    // The wave files the windows play, real and short; present unless a test removes one.
     static constexpr const char* kWaves[] = {"theme.wav", "popup.wav", "click.wav", "big.wav",
                                              "small.wav", "background.wav", "bye.wav", "idle.wav"};
 
     void SetUp() override {
         char pattern[] = "/tmp/pickory-test-XXXXXX";
         folder = mkdtemp(pattern);
-        for (const char* wave : kWaves) writeFile(wave, std::string(64, 'w'));
+        for (const char* wave : kWaves) writeWave(folder / wave);
         app = std::make_unique<pickory::Pickory>(platform, folder.string());
     }
 
     void TearDown() override {
+        // A scripted choice that no user could make tests a path that does not exist.
+        EXPECT_TRUE(platform.refusedChoices.empty()) << "refused menu choice: " << platform.refusedChoices.front();
         app.reset();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);

@@ -118,7 +118,8 @@ FormWindow::FormWindow(QtPlatform& platform, forms::Form& form) : QWidget(nullpt
     if (frameless(d)) {
         flags |= Qt::FramelessWindowHint;
     } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (d.controlBox) flags |= Qt::WindowCloseButtonHint;
         if (d.borderStyle == 2) flags |= Qt::WindowMinimizeButtonHint;
     }
     if (form.state().topmost) flags |= Qt::WindowStaysOnTopHint;
@@ -170,7 +171,9 @@ void FormWindow::placeClient() {
     const forms::FormDesign& d = form_.state().design;
     const Frame f = frameOf(d);
     const QSize outer(std::max(1, px(d.width)), std::max(1, px(d.height)));
-    if (frameless(d)) {
+    if (frameless(d) && d.insideSize) {
+        client_->setGeometry(f.border, f.border, outer.width(), outer.height());
+    } else if (frameless(d)) {
         client_->setGeometry(f.border, f.border, std::max(1, outer.width() - 2 * f.border),
                              std::max(1, outer.height() - 2 * f.border - f.caption));
     } else {
@@ -187,7 +190,11 @@ void FormWindow::apply() {
 
     const Frame f = frameOf(d);
     QSize size(std::max(1, px(d.width)), std::max(1, px(d.height)));
-    if (!frameless(d)) size -= QSize(2 * f.border, 2 * f.border + f.caption);
+    if (d.insideSize) {
+        if (frameless(d)) size += QSize(2 * f.border, 2 * f.border + f.caption);
+    } else if (!frameless(d)) {
+        size -= QSize(2 * f.border, 2 * f.border + f.caption);
+    }
     size = size.expandedTo(QSize(1, 1));
     if (this->size() != size || minimumSize() != size) setFixedSize(size);
     placeClient();

@@ -226,22 +226,32 @@ void FormWindow::apply() {
     // the new map. And a window shown and then put into the topmost band in one handler must be
     // mapped with its stacking already set: a request to a window that openbox has not taken on yet
     // is lost.
-    if (st.visible != isVisible() && !syncPending_) {
-        syncPending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            syncPending_ = false;
-            if (!form_.isLoaded()) return;
-            PlatformApplying applying(platform_);
-            if (form_.state().visible && !isVisible()) {
-                show();
-                raise();
-                activateWindow();
-            } else if (!form_.state().visible && isVisible()) {
-                hide();
-            }
-        });
-    }
+    if (st.visible != isVisible() && !syncPending_) scheduleSync();
     update();
+}
+
+void FormWindow::scheduleSync() {
+    syncPending_ = true;
+    const int generation = ++syncGeneration_;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation != syncGeneration_) return;  // asked again later: that one maps it
+        syncPending_ = false;
+        if (!form_.isLoaded()) return;
+        PlatformApplying applying(platform_);
+        if (form_.state().visible && !isVisible()) {
+            show();
+            raise();
+            activateWindow();
+        } else if (!form_.state().visible && isVisible()) {
+            hide();
+        }
+    });
+}
+
+// Windows waiting for their map are mapped in the order they were asked for, and the window
+// manager puts the last one mapped in front: a window raised while it waits goes to the end.
+void FormWindow::mapLast() {
+    if (syncPending_) scheduleSync();
 }
 
 void FormWindow::repaintSoon(QWidget* w) {

@@ -15,7 +15,7 @@ constexpr const char* kIncomplete = "You have not completely filled out this for
 
 First::First(Pickory& app)
     : Form(app, {.name = "First", .caption = "Pickory - User Information", .width = 5760, .height = 2805,
-                 .borderStyle = 1, .controlBox = false, .picture = "first_background.png",
+                 .borderStyle = 1, .controlBox = false, .showInTaskbar = false, .picture = "first_background.png",
                  .startUpPosition = StartUp::CenterScreen, .insideSize = true}),
       app_(app) {
     wire();

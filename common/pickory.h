@@ -41,7 +41,7 @@ public:
     // Shows the first window: the logo window, which leads through the splash to the main window.
     void start();
     // For the behaviour tests and benchmarks of the main window and its menus, which need it at
-    // once: every program made from now on starts there. The program itself never sets it.
+    // once: every program started from now on starts there. The program itself never sets it.
     static void setStartAt(StartAt where) { startAt_ = where; }
 
 private:

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "common/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form4.h"
+#include "startup/frmsplash.h"
 
 namespace {
 
@@ -53,7 +55,10 @@ struct Run {
     explicit Run(const Folder& folder)
         : platform(std::make_unique<BenchPlatform>()),
           app(std::make_unique<pickory::Pickory>(*platform, folder.path.string())) {
+        // A registered user's start: through the start-up screens to the main window.
+        std::ofstream(folder.path / "User.inf", std::ios::binary) << "Pentium II\r\n450\r\n07/04/76\r\nPat Sample\r\n";
         app->start();
+        while (!app->form1().state().visible || app->splash().isLoaded()) platform->advance(10);
     }
     std::unique_ptr<BenchPlatform> platform;
     std::unique_ptr<pickory::Pickory> app;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up and idle cost of the staged program, under a display (ours, Xvfb with openbox, when
-# none answers): (a) time from process start to the main window mapped, (b) CPU use of the idle
-# program over 10 s, (c) peak resident memory. Targets: < 300 ms, < 1 % of one core, < 60 MB.
+# none answers): (a) time from process start to the main window mapped, through the logo and the
+# splash of a registered user's start, (b) CPU use of the idle program over 10 s, (c) peak
+# resident memory. Targets: the start-up screens' designed delays (1280 ms) + 150 ms, < 1 % of
+# one core, < 60 MB. (bench/startup.sh takes the median of ten starts.)
 # Prints the numbers; not a test.
 #
 #   bench/startup_idle.sh [STAGE_DIR]      (default: build/app)
@@ -23,6 +25,8 @@ ensure_runtime_dir
 folder="$(mktemp -d "${TMPDIR:-/tmp}/pickory-bench.XXXXXX")"
 on_exit "rm -rf $(printf '%q' "$folder")"
 find "$stage" -maxdepth 1 -type f -exec cp -p {} "$folder/" \;
+# A registered user: no first-run dialog between the splash and the main window.
+printf 'Pentium II\r\n450\r\n07/04/76\r\nPat Sample\r\n' >"$folder/User.inf"
 
 now_ns() { date +%s%N; }
 
@@ -59,6 +63,6 @@ hwm_kb="$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")"
 hwm="$(awk -v k="$hwm_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
 
 verdict() { if awk -v v="$1" -v t="$2" 'BEGIN { exit !(v < t) }'; then echo "ok"; else echo "OVER"; fi; }
-printf 'start-up to main window mapped: %6d ms   (target < 300 ms)  %s\n' "$startup_ms" "$(verdict "$startup_ms" 300)"
+printf 'start-up to main window mapped: %6d ms   (target < 1430 ms) %s\n' "$startup_ms" "$(verdict "$startup_ms" 1430)"
 printf 'idle CPU over %2d s:            %6s %%    (target < 1 %%)     %s\n' "$idle_seconds" "$cpu" "$(verdict "$cpu" 1)"
 printf 'peak memory (VmHWM):           %6s MB   (target < 60 MB)   %s\n' "$hwm" "$(verdict "$hwm" 60)"

@@ -3,6 +3,7 @@
 // its nominal count (target: at least 80 %), the longest gap between two of them, and the
 // program's CPU use over the run. Prints the numbers; not a test.
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -12,10 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "common/pickory.h"
 #include "common/qt/qt_platform.h"
 #include "main_window/form1.h"
+#include "startup/frmsplash.h"
 
 namespace {
 double cpuSeconds() {
@@ -42,7 +45,18 @@ int main(int argc, char* argv[]) {
     {
         pickory::Pickory program(platform, folder.string());
         platform.attach(program);
+        // A registered user's start: through the start-up screens to the main window.
+        std::ofstream(folder / "User.inf", std::ios::binary) << "Pentium II\r\n450\r\n07/04/76\r\nPat Sample\r\n";
         program.start();
+        {
+            QEventLoop handover;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &handover, [&] {
+                if (program.form1().state().visible && !program.splash().isLoaded()) handover.quit();
+            });
+            poll.start(10);
+            handover.exec();
+        }
         program.dispatch([&] {
             auto& f = program.form1();
             f.Command5_Click();         // the wide layout

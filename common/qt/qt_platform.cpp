@@ -99,7 +99,11 @@ void QtPlatform::focusChanged(forms::Form& form, forms::Control* control) {
 
 void QtPlatform::raise(forms::Form& form) {
     FormWindow* w = window(form);
-    if (w == nullptr || w->mapPending()) return;  // the window comes to the front when it is mapped
+    if (w == nullptr) return;
+    if (w->mapPending()) {
+        w->mapLast();  // it comes to the front when it is mapped
+        return;
+    }
     w->raise();
     w->activateWindow();
 }

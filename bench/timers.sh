@@ -9,6 +9,7 @@
 # time is for the headless tests, which count them on a virtual clock.)
 #
 #   bench/timers.sh [STAGE_DIR]      (default: build/app)
+# shellcheck disable=SC2034 # the rectangles below are read through namerefs
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 # shellcheck source=scripts/lib.sh

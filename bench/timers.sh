@@ -23,7 +23,7 @@ seconds="${PICKORY_BENCH_SECONDS:-10}"
 
 bench_display
 export PICKORY_STAGE_DIR="$stage"
-# The end-to-end helpers: clicks in twips, region shots. Their clean-up also runs ours.
+# The end-to-end helpers: clicks in twips, region shots. The program is ended by our own clean-up.
 # shellcheck source=tests/e2e/lib.sh
 source "$PICKORY_ROOT/tests/e2e/lib.sh"
 

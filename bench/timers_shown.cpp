@@ -3,7 +3,6 @@
 // its nominal count (target: at least 80 %), the longest gap between two of them, and the
 // program's CPU use over the run. Prints the numbers; not a test.
 #include <QApplication>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -13,12 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
+#include "bench/program_start.h"
+#include "bench/qt_wait.h"
 #include "common/pickory.h"
 #include "common/qt/qt_platform.h"
 #include "main_window/form1.h"
-#include "startup/frmsplash.h"
 
 namespace {
 double cpuSeconds() {
@@ -32,8 +31,7 @@ double cpuSeconds() {
 int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/pickory-bench-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
+    const std::filesystem::path folder = bench::programFolder();
     QApplication application(argc, argv);
     qt::QtPlatform platform;
     using Clock = std::chrono::steady_clock;
@@ -45,17 +43,12 @@ int main(int argc, char* argv[]) {
     {
         pickory::Pickory program(platform, folder.string());
         platform.attach(program);
-        // A registered user's start: through the start-up screens to the main window.
-        std::ofstream(folder / "User.inf", std::ios::binary) << "Pentium II\r\n450\r\n07/04/76\r\nPat Sample\r\n";
         program.start();
-        {
-            QEventLoop handover;
-            QTimer poll;
-            QObject::connect(&poll, &QTimer::timeout, &handover, [&] {
-                if (program.form1().state().visible && !program.splash().isLoaded()) handover.quit();
-            });
-            poll.start(10);
-            handover.exec();
+        if (!bench::waitForMainWindow(program, bench::runEventLoopFor)) {
+            std::fprintf(stderr, "the main window did not show\n");
+            platform.shutdown();
+            std::filesystem::remove_all(folder);
+            return 1;
         }
         program.dispatch([&] {
             auto& f = program.form1();

@@ -2,15 +2,16 @@
 // loop that appends the same 3000 lines by open, append and close; and one more set kept to a list
 // that already holds 3000. The first must stay within twice the plain loop, the second under 1 ms.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/program_start.h"
 #include "common/headless/headless.h"
 #include "common/pickory.h"
 #include "main_window/form1.h"
@@ -21,10 +22,7 @@ namespace {
 constexpr int kSets = 3000;
 
 struct Folder {
-    Folder() {
-        char pattern[] = "/tmp/pickory-bench-XXXXXX";
-        path = mkdtemp(pattern);
-    }
+    Folder() : path(bench::programFolder()) {}
     ~Folder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
@@ -54,6 +52,8 @@ struct Run {
         : platform(std::make_unique<BenchPlatform>()),
           app(std::make_unique<pickory::Pickory>(*platform, folder.path.string())) {
         app->start();
+        if (!bench::waitForMainWindow(*app, [this](int ms) { platform->advance(ms); }))
+            throw std::runtime_error("the main window did not show");
     }
     std::unique_ptr<BenchPlatform> platform;
     std::unique_ptr<pickory::Pickory> app;

@@ -1,64 +1,82 @@
 #!/usr/bin/env bash
-# Start-up and idle cost of the staged program, under a display (ours, Xvfb with openbox, when
-# none answers): (a) time from process start to the main window mapped, (b) CPU use of the idle
-# program over 10 s, (c) peak resident memory. Targets: < 300 ms, < 1 % of one core, < 60 MB.
-# Prints the numbers; not a test.
+# Start-up and idle cost of the staged program beside the bare Qt window (build/bench/bare_window
+# idle: frameless, topmost, 40 labels, the main window's three start timers), one of each per run,
+# under a display (ours, Xvfb with openbox, when none answers).
 #
-#   bench/startup_idle.sh [STAGE_DIR]      (default: build/app)
+#   bench/startup_idle.sh start [STAGE_DIR]   ms from the process's start to its first window mapped
+#   bench/startup_idle.sh idle [STAGE_DIR]    CPU use, % of one core, over PICKORY_BENCH_SECONDS
+#                                             (default 20) once the main window shows
+#
+# The first window is Qt's own part of the start: any start-up screens the program shows before
+# its main window wait on their own timers, so the time to the main window ("Pickory") is told
+# beside it on standard error. A "User.inf" in the program folder keeps the first-run dialog away.
+# Prints "program VALUE" and "floor VALUE" (see bench/lib.sh); not a test.
 set -euo pipefail
+here="$(dirname "${BASH_SOURCE[0]}")"
 # shellcheck source=scripts/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
+source "$here/../scripts/lib.sh"
+# shellcheck source=bench/lib.sh
+source "$here/lib.sh"
 
-stage="${1:-${PICKORY_STAGE_DIR:-$PICKORY_BUILD/app}}"
-[[ -x $stage/pickory ]] || die "no staged program in $stage (build first)"
-idle_seconds="${PICKORY_BENCH_IDLE:-10}"
+figure="${1:-}"
+[[ $figure == start || $figure == idle ]] || die "usage: $0 start|idle [STAGE_DIR]"
+stage="${2:-${PICKORY_STAGE_DIR:-$PICKORY_BUILD/app}}"
+# The counters count whole clock ticks (10 ms): an idle process needs a long span to be told apart.
+seconds="${PICKORY_BENCH_SECONDS:-20}"
+bench_display
+program_folder "$stage"
+folder="$BENCH_FOLDER"
 
-if ! display_usable; then
-  unset DISPLAY
-  start_display
-fi
-ensure_runtime_dir
+ms_since() { echo $((($(now_ns) - $1) / 1000000)); }
 
-# A fresh copy of the program folder, so the run writes nothing into the build.
-folder="$(mktemp -d "${TMPDIR:-/tmp}/pickory-bench.XXXXXX")"
-on_exit "rm -rf $(printf '%q' "$folder")"
-find "$stage" -maxdepth 1 -type f -exec cp -p {} "$folder/" \;
+start_figure() {
+  local t0 first main
+  # One start of each first, untimed, so that both read their libraries from a warm cache.
+  start_pickory "$folder"
+  wait_mapped 30 "$BENCH_PID" window_of "$BENCH_PID" Pickory >/dev/null || die "the program's main window did not show"
+  stop_process "$BENCH_PID"
+  start_floor idle
+  wait_mapped 10 "$BENCH_PID" any_window_of "$BENCH_PID" >/dev/null || die "the bare window did not show"
+  stop_process "$BENCH_PID"
 
-now_ns() { date +%s%N; }
+  t0="$(now_ns)"
+  start_pickory "$folder"
+  wait_mapped 30 "$BENCH_PID" any_window_of "$BENCH_PID" >/dev/null || die "no window of the program showed"
+  first="$(ms_since "$t0")"
+  wait_mapped 30 "$BENCH_PID" window_of "$BENCH_PID" Pickory >/dev/null || die "the program's main window did not show"
+  main="$(ms_since "$t0")"
+  stop_process "$BENCH_PID"
+  log "program: first window mapped after $first ms, main window after $main ms"
+  echo "program $first"
 
-start="$(now_ns)"
-SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$folder/pickory" >"$folder/.bench.log" 2>&1 &
-pid=$!
-on_exit "stop_process $pid"
+  t0="$(now_ns)"
+  start_floor idle
+  wait_mapped 10 "$BENCH_PID" any_window_of "$BENCH_PID" >/dev/null || die "the bare window did not show"
+  first="$(ms_since "$t0")"
+  stop_process "$BENCH_PID"
+  log "floor: bare window mapped after $first ms"
+  echo "floor $first"
+}
 
-mapped=""
-for ((i = 0; i < 2000; i++)); do
-  if xdotool search --onlyvisible --name '^Pickory$' >/dev/null 2>&1; then
-    mapped="$(now_ns)"
-    break
-  fi
-  kill -0 "$pid" 2>/dev/null || die "the program ended during start-up (log: $folder/.bench.log)"
-  sleep 0.005
-done
-[[ -n $mapped ]] || die "the main window did not show within 10 s"
-startup_ms=$(((mapped - start) / 1000000))
+idle_figure() {
+  local cpu hwm
+  start_pickory "$folder"
+  wait_mapped 30 "$BENCH_PID" window_of "$BENCH_PID" Pickory >/dev/null || die "the program's main window did not show"
+  sleep 1 # let the first paint and the window manager settle
+  cpu="$(cpu_percent "$BENCH_PID" "$seconds")"
+  hwm="$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$BENCH_PID/status")"
+  stop_process "$BENCH_PID"
+  log "program: idle CPU over $seconds s $cpu %, peak memory $hwm MB"
+  echo "program $cpu"
 
-# utime + stime of the process, in clock ticks (fields 14 and 15 of /proc/PID/stat; the command
-# name in field 2 may hold blanks, so count from the closing parenthesis).
-cpu_ticks() { sed -E 's/^.*\) //' "/proc/$pid/stat" | awk '{ print $12 + $13 }'; }
+  start_floor idle
+  wait_mapped 10 "$BENCH_PID" any_window_of "$BENCH_PID" >/dev/null || die "the bare window did not show"
+  sleep 1
+  cpu="$(cpu_percent "$BENCH_PID" "$seconds")"
+  hwm="$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$BENCH_PID/status")"
+  stop_process "$BENCH_PID"
+  log "floor: idle CPU over $seconds s $cpu %, peak memory $hwm MB"
+  echo "floor $cpu"
+}
 
-sleep 1  # let the first paint and the window manager settle
-t0="$(cpu_ticks)"
-w0="$(now_ns)"
-sleep "$idle_seconds"
-t1="$(cpu_ticks)"
-w1="$(now_ns)"
-hz="$(getconf CLK_TCK)"
-cpu="$(awk -v d="$((t1 - t0))" -v hz="$hz" -v ns="$((w1 - w0))" 'BEGIN { printf "%.2f", 100 * (d / hz) / (ns / 1e9) }')"
-hwm_kb="$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")"
-hwm="$(awk -v k="$hwm_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
-
-verdict() { if awk -v v="$1" -v t="$2" 'BEGIN { exit !(v < t) }'; then echo "ok"; else echo "OVER"; fi; }
-printf 'start-up to main window mapped: %6d ms   (target < 300 ms)  %s\n' "$startup_ms" "$(verdict "$startup_ms" 300)"
-printf 'idle CPU over %2d s:            %6s %%    (target < 1 %%)     %s\n' "$idle_seconds" "$cpu" "$(verdict "$cpu" 1)"
-printf 'peak memory (VmHWM):           %6s MB   (target < 60 MB)   %s\n' "$hwm" "$(verdict "$hwm" 60)"
+"${figure}_figure"

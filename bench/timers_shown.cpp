@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/program_start.h"
+#include "bench/qt_wait.h"
 #include "common/pickory.h"
 #include "common/qt/qt_platform.h"
 #include "main_window/form1.h"
@@ -29,8 +31,7 @@ double cpuSeconds() {
 int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/pickory-bench-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern);
+    const std::filesystem::path folder = bench::programFolder();
     QApplication application(argc, argv);
     qt::QtPlatform platform;
     using Clock = std::chrono::steady_clock;
@@ -43,6 +44,12 @@ int main(int argc, char* argv[]) {
         pickory::Pickory program(platform, folder.string());
         platform.attach(program);
         program.start();
+        if (!bench::waitForMainWindow(program, bench::runEventLoopFor)) {
+            std::fprintf(stderr, "the main window did not show\n");
+            platform.shutdown();
+            std::filesystem::remove_all(folder);
+            return 1;
+        }
         program.dispatch([&] {
             auto& f = program.form1();
             f.Command5_Click();         // the wide layout

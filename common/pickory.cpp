@@ -4,6 +4,9 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "menus/form5.h"
+#include "startup/corvlogo.h"
+#include "startup/first.h"
+#include "startup/frmsplash.h"
 
 namespace pickory {
 
@@ -12,13 +15,26 @@ Pickory::Pickory(forms::Platform& platform, std::string folder)
       form1_(std::make_unique<Form1>(*this)),
       form2_(std::make_unique<Form2>(*this)),
       form4_(std::make_unique<Form4>(*this)),
-      form5_(std::make_unique<Form5>(*this)) {}
+      form5_(std::make_unique<Form5>(*this)),
+      corvLogo_(std::make_unique<CorvLogo>(*this)),
+      splash_(std::make_unique<frmSplash>(*this)),
+      first_(std::make_unique<First>(*this)) {
+    setMainForm(*form1_);
+}
 
 Pickory::~Pickory() = default;
 
-// Until the start-up screens stand, the program opens its main window directly.
+// The logo window shows once its load has run; the load may end the program at the colour
+// question, before any window has shown.
 void Pickory::start() {
-    dispatch([&] { form1().show(); });
+    const StartAt where = startAt_;
+    dispatch([&] {
+        if (where == StartAt::MainWindow) {
+            form1().show();
+        } else {
+            corvLogo().show();
+        }
+    });
 }
 
 }  // namespace pickory

@@ -19,6 +19,9 @@ class Form1;
 class Form2;
 class Form4;
 class Form5;
+class CorvLogo;
+class frmSplash;
+class First;
 
 class Pickory : public forms::Program {
 public:
@@ -29,15 +32,28 @@ public:
     Form2& form2() { return *form2_; }
     Form4& form4() { return *form4_; }
     Form5& form5() { return *form5_; }
+    CorvLogo& corvLogo() { return *corvLogo_; }
+    frmSplash& splash() { return *splash_; }
+    First& first() { return *first_; }
 
-    // Shows the first window.
+    // Where a start begins: the design's start-up screens, or the main window shown at once.
+    enum class StartAt { LogoWindow, MainWindow };
+    // Shows the first window: the logo window, which leads through the splash to the main window.
     void start();
+    // For the behaviour tests and benchmarks of the main window and its menus, which need it at
+    // once: every program started from now on starts there. The program itself never sets it.
+    static void setStartAt(StartAt where) { startAt_ = where; }
 
 private:
+    static inline StartAt startAt_ = StartAt::LogoWindow;
+
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form5> form5_;
+    std::unique_ptr<CorvLogo> corvLogo_;
+    std::unique_ptr<frmSplash> splash_;
+    std::unique_ptr<First> first_;
 };
 
 }  // namespace pickory

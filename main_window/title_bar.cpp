@@ -10,6 +10,7 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "menus/form5.h"
+#include "startup/frmsplash.h"
 
 namespace pickory {
 
@@ -130,6 +131,7 @@ void Form1::Label27_Click() {
     app_.form5().show();
     app_.form2().hide();
     app_.form4().hide();
+    app_.splash().hide();
 }
 
 // "!": a window caught in the middle of a roll snaps to the rolled-up height, and the roll timer

@@ -11,8 +11,8 @@ using namespace forms;
 // once a title bar and a border are taken from it: here it is the inside, so every control shows.
 Form2::Form2(Pickory& app)
     : Form(app, {.name = "Form2", .caption = "Picko Advanced Options", .width = 5175, .height = 3915, .borderStyle = 1,
-                 .titleBar = true, .controlBox = false, .insideSize = true, .showInTaskbar = false,
-                 .startUpPosition = StartUp::CenterScreen}),
+                 .titleBar = true, .controlBox = false, .showInTaskbar = false,
+                 .startUpPosition = StartUp::CenterScreen, .insideSize = true}),
       app_(app) {
     wireMenus();
     wireCommands();

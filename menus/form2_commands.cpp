@@ -12,6 +12,7 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "menus/form5.h"
+#include "startup/frmsplash.h"
 
 namespace pickory {
 
@@ -130,14 +131,15 @@ void Form2::Intro_Click() {
     SetOnTop(main);
 }
 
-// The same windows as the main window's "H". Hiding a window that is not loaded yet loads it
-// hidden, which shows nothing.
+// The same windows as the main window's "H". Hiding a window that is not loaded (the splash,
+// closed at the end of the start-up) loads it hidden, which shows nothing.
 void Form2::HideMe_Click() {
     Form1& main = app_.form1();
     main.hide();
     app_.form5().show();
     hide();
     app_.form4().hide();
+    app_.splash().hide();
     main.ClearIconBorder();
 }
 

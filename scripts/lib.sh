@@ -140,6 +140,7 @@ _wm_running() {
 
 # Uses the display the caller asked for when it answers; otherwise starts Xvfb
 # with openbox (stacking and focus need a window manager) and stops both on exit.
+# PICKORY_DISPLAY_DEPTH sets the new display's colour depth (24 bits unless set).
 start_display() {
   ensure_runtime_dir
   export QT_QPA_PLATFORM=xcb
@@ -157,7 +158,7 @@ start_display() {
   for ((n = 90; n < 190; n++)); do
     _display_taken "$n" && continue
     # The server must not inherit the turn, or it would hold it for its whole life.
-    Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >>"$PICKORY_BUILD/xvfb.log" 2>&1 9>&- &
+    Xvfb ":$n" -screen 0 "1024x768x${PICKORY_DISPLAY_DEPTH:-24}" -dpi 96 -nolisten tcp >>"$PICKORY_BUILD/xvfb.log" 2>&1 9>&- &
     xvfb_pid=$!
     on_exit "stop_process $xvfb_pid"
     if _wait_for "$xvfb_pid" 100 _our_server "$n" "$xvfb_pid"; then

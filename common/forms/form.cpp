@@ -1,5 +1,6 @@
 #include "common/forms/form.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/forms/program.h"
@@ -20,20 +21,7 @@ void Form::use() {
     state_ = FormState{};
     state_.design = design_;
     state_.loaded = true;
-    if (design_.startUpPosition != StartUp::Manual) {
-        Twips areaLeft = 0, areaTop = 0, areaWidth = app_.screenWidth(), areaHeight = app_.screenHeight();
-        Form* owner = app_.activeForm();
-        if (design_.startUpPosition == StartUp::CenterOwner && owner != nullptr && owner != this &&
-            owner->state_.loaded) {
-            const FormDesign& o = owner->state_.design;
-            areaLeft = o.left;
-            areaTop = o.top;
-            areaWidth = o.width;
-            areaHeight = o.height;
-        }
-        state_.design.left = areaLeft + (areaWidth - design_.width) / 2;
-        state_.design.top = areaTop + (areaHeight - design_.height) / 2;
-    }
+    if (design_.startUpPosition != StartUp::Manual) placeAtLoad();
     focused_ = nullptr;
     default_ = nullptr;
     cancel_ = nullptr;
@@ -47,6 +35,28 @@ void Form::use() {
         if (c->kind() == Kind::Timer) app_.platform().timerChanged(static_cast<Timer&>(*c));
     }
     if (Load) Load();
+}
+
+// The owner of a window is the program's main window, whichever window happens to be active at
+// the load: centring on the active one put the ticket list, first used while the restore icon
+// was active, mostly off the screen for the rest of the run. Whatever it centres on, a window
+// opens within the screen.
+void Form::placeAtLoad() {
+    const Twips screenWidth = app_.screenWidth(), screenHeight = app_.screenHeight();
+    Twips areaLeft = 0, areaTop = 0, areaWidth = screenWidth, areaHeight = screenHeight;
+    Form* owner = app_.mainForm() != nullptr ? app_.mainForm() : app_.activeForm();
+    if (design_.startUpPosition == StartUp::CenterOwner && owner != nullptr && owner != this && owner->state_.loaded) {
+        const FormDesign& o = owner->state_.design;
+        areaLeft = o.left;
+        areaTop = o.top;
+        areaWidth = o.width;
+        areaHeight = o.height;
+    }
+    const auto within = [](Twips place, Twips size, Twips screen) {
+        return std::max(0, std::min(place, screen - size));
+    };
+    state_.design.left = within(areaLeft + (areaWidth - design_.width) / 2, design_.width, screenWidth);
+    state_.design.top = within(areaTop + (areaHeight - design_.height) / 2, design_.height, screenHeight);
 }
 
 void Form::unload() {

@@ -20,18 +20,20 @@ struct FormDesign {
     std::string caption;  // its title on the desktop, also where no title bar shows it
     Twips left = 0;
     Twips top = 0;
-    Twips width = 0;  // outer size
+    Twips width = 0;  // outer size, unless insideSize
     Twips height = 0;
     int borderStyle = 2;  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog
     bool titleBar = true;  // false: no caption, no control box: no title bar at all
-    bool controlBox = true;  // false: a title bar without the close, minimise and maximise buttons
-    bool insideSize = false;  // width and height are the inside, below the title bar and within the border
+    bool controlBox = true;  // false: a title bar without a close button
     bool showInTaskbar = true;
     Color backColor = kDefaultColor;
     std::string picture;  // background picture, drawn unscaled from the top-left corner
     std::string icon;
     bool keyPreview = false;
     StartUp startUpPosition = StartUp::Manual;
+    // Width and height are the inside (client) size, whatever border and title bar the window
+    // gets around it, so that controls laid out to the edge show whole.
+    bool insideSize = false;
 };
 
 // The state the platform shows: all the window's current values.
@@ -132,6 +134,7 @@ public:
 
 private:
     void run(const std::function<void()>& action);
+    void placeAtLoad();  // the start-up position: centred on the owner or the screen
 
     Program& app_;
     FormDesign design_;

@@ -59,6 +59,10 @@ public:
     void reportError(const Error& error);
 
     Form* activeForm() const { return active_; }
+    // The main window: the owner that a window centred on its owner centres on. Without one,
+    // the owner is the window active at the load.
+    Form* mainForm() const { return main_; }
+    void setMainForm(Form& form) { main_ = &form; }
     void setActiveForm(Form* form) { active_ = form; }
     void addForm(Form& form) { forms_.push_back(&form); }
     const std::vector<Form*>& forms() const { return forms_; }
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::vector<Form*> forms_;
     Form* active_ = nullptr;
+    Form* main_ = nullptr;
     bool ended_ = false;
     int depth_ = 0;  // handlers running inside each other, without a modal call between them
 };

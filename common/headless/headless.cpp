@@ -1,14 +1,15 @@
 #include "common/headless/headless.h"
 
+#include <algorithm>
 #include <filesystem>
+
+#include "common/forms/wave_file.h"
 
 namespace headless {
 
 namespace {
-bool playable(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 44;
-}
+// Decided as the real sound service decides it, by the same check.
+bool playable(const std::string& path) { return forms::isPlayableWave(path); }
 
 std::string baseName(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -72,6 +73,32 @@ void HeadlessPlatform::answerBox(int answer, std::function<void(const BoxCall&)>
     });
 }
 
+void HeadlessPlatform::answerBoxByKey(int keyCode, std::function<void(const BoxCall&)> whileOpen) {
+    boxAnswers_.push_back([keyCode, whileOpen](const BoxCall& box) {
+        if (whileOpen) whileOpen(box);
+        return keyCode == forms::vbKeyEscape ? cancelAnswer(box.style) : boxButtons(box.style).front();
+    });
+}
+
+std::vector<int> boxButtons(int style) {
+    switch (style & 7) {
+        case 1: return {forms::vbOK, 2};
+        case 2: return {3, 4, 5};
+        case 3: return {forms::vbYes, forms::vbNo, 2};
+        case forms::vbYesNo: return {forms::vbYes, forms::vbNo};
+        case 5: return {4, 2};
+        default: return {forms::vbOK};
+    }
+}
+
+int cancelAnswer(int style) {
+    const std::vector<int> buttons = boxButtons(style);
+    for (int answer : {2, forms::vbNo, 3}) {
+        if (std::find(buttons.begin(), buttons.end(), answer) != buttons.end()) return answer;
+    }
+    return buttons.front();
+}
+
 void HeadlessPlatform::answerInput(std::string text, std::function<void()> whileOpen) {
     inputAnswers_.push_back([text, whileOpen] {
         if (whileOpen) whileOpen();
@@ -79,17 +106,43 @@ void HeadlessPlatform::answerInput(std::string text, std::function<void()> while
     });
 }
 
-void HeadlessPlatform::choose(std::string itemName) {
-    menuAnswers_.push_back([itemName](forms::MenuItem& menu) { return findItem(menu, itemName); });
+// What keeps a user from choosing the item in the open menu, or an empty text when nothing does:
+// an item shows only while it and every submenu above it are visible, and only an enabled item
+// below enabled submenus, that is neither a separator nor a submenu's heading, can be chosen.
+std::string unreachable(forms::MenuItem& menu, forms::MenuItem* item) {
+    if (item == nullptr || item == &menu) return "there is no such item in the menu";
+    if (item->isSeparator()) return "it is a separator";
+    if (!item->items().empty()) return "it is the heading of a submenu";
+    for (forms::MenuItem* i = item; i != nullptr && i != &menu; i = i->parentMenu()) {
+        if (!i->state().visible) return i == item ? "it is invisible" : "its submenu is invisible";
+        if (!i->state().enabled) return i == item ? "it is disabled" : "its submenu is disabled";
+    }
+    return "";
 }
 
-void HeadlessPlatform::dismissMenu() {
-    menuAnswers_.push_back([](forms::MenuItem&) -> forms::MenuItem* { return nullptr; });
+void HeadlessPlatform::choose(std::string itemName, std::function<void()> whileOpen) {
+    menuAnswers_.push_back([this, itemName, whileOpen](forms::MenuItem& menu) -> forms::MenuItem* {
+        if (whileOpen) whileOpen();
+        forms::MenuItem* item = findItem(menu, itemName);
+        if (std::string why = unreachable(menu, item); !why.empty()) {
+            // A user can only close the menu then.
+            refusedChoices.push_back(itemName + ": " + why);
+            return nullptr;
+        }
+        return item;
+    });
+}
+
+void HeadlessPlatform::dismissMenu(std::function<void()> whileOpen) {
+    menuAnswers_.push_back([whileOpen](forms::MenuItem&) -> forms::MenuItem* {
+        if (whileOpen) whileOpen();
+        return nullptr;
+    });
 }
 
 int HeadlessPlatform::messageBox(const std::string& text, int style, const std::string& title) {
     boxes.push_back({text, style, title});
-    if (boxAnswers_.empty()) return (style & 7) == forms::vbYesNo ? forms::vbYes : forms::vbOK;
+    if (boxAnswers_.empty()) return boxButtons(style).front();
     auto answer = std::move(boxAnswers_.front());
     boxAnswers_.pop_front();
     return answer(boxes.back());

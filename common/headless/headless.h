@@ -33,8 +33,9 @@ struct SoundCall {
     bool defaultSound = false; // the file could not be played and the default sound played instead
 };
 
-// Records every request; a request of a file that does not exist plays the default sound unless
-// SND_NODEFAULT says otherwise, as the real service does.
+// Records every request; a request of a file that is not a playable wave file (the run time's
+// own check, the one the real service makes) plays the default sound unless SND_NODEFAULT says
+// otherwise, as the real service does.
 class RecordingSound : public forms::SoundService {
 public:
     bool sndPlaySound(const std::string& path, unsigned flags) override;
@@ -57,9 +58,16 @@ public:
     // ---- scripts: each modal call takes the next answer; without one it takes the default
     // (the first button of a box, Cancel of an input box, a dismissed menu).
     void answerBox(int answer, std::function<void(const BoxCall&)> whileOpen = {});
+    // The next box answered with a key: Enter takes its default button, the first; Esc its
+    // cancel answer (Cancel, else No, else Abort, else its one button).
+    void answerBoxByKey(int keyCode, std::function<void(const BoxCall&)> whileOpen = {});
     void answerInput(std::string text, std::function<void()> whileOpen = {});
-    void choose(std::string itemName);  // the next popup menu chooses this item
-    void dismissMenu();                 // the next popup menu is closed without a choice
+    // The next popup menu chooses this item, as a user can: an item that the user cannot reach
+    // (invisible, disabled, a separator, a submenu's heading, not in that menu) is refused, the
+    // menu closes without a choice and the refusal is kept in refusedChoices.
+    // `whileOpen` runs first, while the menu is still open.
+    void choose(std::string itemName, std::function<void()> whileOpen = {});
+    void dismissMenu(std::function<void()> whileOpen = {});  // the next popup menu is closed without a choice
     std::function<void(forms::Form&)> onDrag;  // what the user does while a window drag runs
     std::function<void()> onYield;             // the events that a yield to the event loop handles
 
@@ -68,6 +76,7 @@ public:
     std::vector<std::string> inputPrompts;
     std::vector<std::string> inputTitles;
     std::vector<PopupCall> popups;
+    std::vector<std::string> refusedChoices;  // "item: why the user cannot choose it"
     RecordingSound soundService;
     std::vector<std::string> clipboard;  // every text put on it
     std::vector<std::string> urls;
@@ -155,7 +164,13 @@ inline void clickForm(forms::Form& f, int button = forms::vbLeftButton) {
     f.userClick();
 }
 
+// The answers of a box's buttons, in their order, for the buttons part of its style.
+std::vector<int> boxButtons(int style);
+int cancelAnswer(int style);
+
 // Finds a menu item by name under `menu`, depth first; null when there is none.
 forms::MenuItem* findItem(forms::MenuItem& menu, const std::string& name);
+// Why a user cannot choose `item` in the open popup of `menu`; empty when they can.
+std::string unreachable(forms::MenuItem& menu, forms::MenuItem* item);
 
 }  // namespace headless

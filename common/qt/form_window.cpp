@@ -118,11 +118,9 @@ FormWindow::FormWindow(QtPlatform& platform, forms::Form& form) : QWidget(nullpt
     if (frameless(d)) {
         flags |= Qt::FramelessWindowHint;
     } else {
-        // The close hint stays even without a control box: without any button hint Qt asks the
-        // window manager for every function, and window managers that follow that draw every
-        // button. With it they leave out minimise and maximise; the form decides what a close does.
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-        if (d.controlBox && d.borderStyle == 2) flags |= Qt::WindowMinimizeButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (d.controlBox) flags |= Qt::WindowCloseButtonHint;
+        if (d.borderStyle == 2) flags |= Qt::WindowMinimizeButtonHint;
     }
     if (form.state().topmost) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
@@ -173,7 +171,9 @@ void FormWindow::placeClient() {
     const forms::FormDesign& d = form_.state().design;
     const Frame f = frameOf(d);
     const QSize outer(std::max(1, px(d.width)), std::max(1, px(d.height)));
-    if (frameless(d)) {
+    if (frameless(d) && d.insideSize) {
+        client_->setGeometry(f.border, f.border, outer.width(), outer.height());
+    } else if (frameless(d)) {
         client_->setGeometry(f.border, f.border, std::max(1, outer.width() - 2 * f.border),
                              std::max(1, outer.height() - 2 * f.border - f.caption));
     } else {
@@ -190,7 +190,11 @@ void FormWindow::apply() {
 
     const Frame f = frameOf(d);
     QSize size(std::max(1, px(d.width)), std::max(1, px(d.height)));
-    if (!frameless(d) && !d.insideSize) size -= QSize(2 * f.border, 2 * f.border + f.caption);
+    if (d.insideSize) {
+        if (frameless(d)) size += QSize(2 * f.border, 2 * f.border + f.caption);
+    } else if (!frameless(d)) {
+        size -= QSize(2 * f.border, 2 * f.border + f.caption);
+    }
     size = size.expandedTo(QSize(1, 1));
     if (this->size() != size || minimumSize() != size) setFixedSize(size);
     placeClient();
@@ -222,22 +226,32 @@ void FormWindow::apply() {
     // the new map. And a window shown and then put into the topmost band in one handler must be
     // mapped with its stacking already set: a request to a window that openbox has not taken on yet
     // is lost.
-    if (st.visible != isVisible() && !syncPending_) {
-        syncPending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            syncPending_ = false;
-            if (!form_.isLoaded()) return;
-            PlatformApplying applying(platform_);
-            if (form_.state().visible && !isVisible()) {
-                show();
-                raise();
-                activateWindow();
-            } else if (!form_.state().visible && isVisible()) {
-                hide();
-            }
-        });
-    }
+    if (st.visible != isVisible() && !syncPending_) scheduleSync();
     update();
+}
+
+void FormWindow::scheduleSync() {
+    syncPending_ = true;
+    const int generation = ++syncGeneration_;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation != syncGeneration_) return;  // asked again later: that one maps it
+        syncPending_ = false;
+        if (!form_.isLoaded()) return;
+        PlatformApplying applying(platform_);
+        if (form_.state().visible && !isVisible()) {
+            show();
+            raise();
+            activateWindow();
+        } else if (!form_.state().visible && isVisible()) {
+            hide();
+        }
+    });
+}
+
+// Windows waiting for their map are mapped in the order they were asked for, and the window
+// manager puts the last one mapped in front: a window raised while it waits goes to the end.
+void FormWindow::mapLast() {
+    if (syncPending_) scheduleSync();
 }
 
 void FormWindow::repaintSoon(QWidget* w) {

@@ -44,6 +44,8 @@ public:
     // second, the screen shows it at most once a frame.
     void repaintSoon(QWidget* w);
     bool mapPending() const { return syncPending_; }
+    // A raise while the map is pending: mapped after the windows that wait with it.
+    void mapLast();
     // What was last applied to a control's widget, so that unchanged looks are not applied again.
     struct Applied {
         bool valid = false;
@@ -76,6 +78,7 @@ private:
     class Client;
     void build();
     void placeClient();
+    void scheduleSync();
     bool nativeMouse(forms::Control& c, QWidget* w, QEvent* e);
 
     QtPlatform& platform_;
@@ -85,6 +88,7 @@ private:
     QHash<const QWidget*, forms::Control*> controls_;
     bool afterDouble_ = false;  // a native widget's double-click release: no click of its own
     bool syncPending_ = false;  // mapping or unmapping waits for the end of the handler that asked for it
+    int syncGeneration_ = 0;    // which of the scheduled syncs is the current one
     QList<QPointer<QWidget>> dirty_;  // widgets to repaint with the next frame
     QTimer frame_;
     QHash<const QWidget*, Applied> applied_;

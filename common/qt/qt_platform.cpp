@@ -106,7 +106,11 @@ void QtPlatform::focusChanged(forms::Form& form, forms::Control* control) {
 // raises it once, when it has ended or opens a modal call: nothing reaches the screen before then.
 void QtPlatform::raise(forms::Form& form) {
     FormWindow* w = window(form);
-    if (w == nullptr || w->mapPending()) return;  // the window comes to the front when it is mapped
+    if (w == nullptr) return;
+    if (w->mapPending()) {
+        w->mapLast();  // it comes to the front when it is mapped
+        return;
+    }
     std::erase(raising_, &form);
     raising_.push_back(&form);  // the last shown ends on top
     if (raising_.size() == 1) QTimer::singleShot(0, this, [this] { raisePending(); });

@@ -1,5 +1,7 @@
 #include "common/sound/sdl_sound.h"
 
+#include "common/forms/wave_file.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -253,6 +255,11 @@ struct SdlSound::Impl {
     // Loads a wave file strictly and converts it to the device format; nullptr when it cannot be played.
     std::shared_ptr<const Clip> loadFile(const std::string& path) const {
         if (path.empty() || isFolder(path)) return nullptr;
+        if (const std::string problem = forms::waveFileProblem(path); !problem.empty()) {
+            SDL_SetError("%s", problem.c_str());
+            log("cannot load the wave file");
+            return nullptr;
+        }
         SDL_AudioSpec wave;
         SDL_zero(wave);
         Uint8* buffer = nullptr;

@@ -53,17 +53,56 @@ _e2e_cleanup() {
 }
 trap _e2e_cleanup EXIT
 
-# start_program: the staged program, from a fresh copy of its folder (so its files land there),
-# silent. Sets PICKORY_DIR and PICKORY_PID.
-start_program() {
-  PICKORY_DIR="$(mktemp -d "${TMPDIR:-/tmp}/pickory-e2e.XXXXXX")"
-  find "$PICKORY_STAGE_DIR" -maxdepth 1 -type f -exec cp -p {} "$PICKORY_DIR/" \;
+# launch_program: the staged program, from a fresh copy of its folder (so its files land there),
+# silent, without waiting for anything. Sets PICKORY_DIR and PICKORY_PID. Files that the test
+# puts in PICKORY_DIR before it (set PICKORY_DIR first) stay.
+launch_program() {
+  [[ -n $PICKORY_DIR ]] || PICKORY_DIR="$(mktemp -d "${TMPDIR:-/tmp}/pickory-e2e.XXXXXX")"
+  # The program's own files stay out of the copy, should the staged program have run in place.
+  find "$PICKORY_STAGE_DIR" -maxdepth 1 -type f ! -name User.inf ! -name first.txt ! -name Results.txt \
+    -exec cp -p {} "$PICKORY_DIR/" \;
   if [[ -z ${XDG_RUNTIME_DIR:-} || ! -d $XDG_RUNTIME_DIR ]]; then
     export XDG_RUNTIME_DIR="$PICKORY_DIR/.runtime"
     mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
   fi
   SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$PICKORY_DIR/pickory" >"$PICKORY_DIR/.program.log" 2>&1 &
   PICKORY_PID=$!
+}
+
+# put_user_information FOLDER: the four lines of "User.inf" that a registered user has, so that a
+# start goes straight from the splash to the main window.
+put_user_information() {
+  printf 'Pentium II\r\n450\r\n07/04/76\r\nPat Sample\r\n' >"$1/User.inf"
+}
+
+# untitled_windows: the ids of the program's mapped windows with an empty caption (the logo, the
+# splash, the ticket list), which the desktop titles "pickory" and xdotool's search misses.
+untitled_windows() {
+  local id
+  for id in $(program_windows); do
+    [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == pickory ]] && echo "$id"
+  done
+  return 0
+}
+
+# startup_screens_gone: neither the logo nor the splash is mapped.
+startup_screens_gone() { [[ -z "$(untitled_windows)" ]]; }
+
+# wait_handover [SECONDS]: the start-up screens are gone and the main window is mapped; prints its id.
+wait_handover() {
+  local limit=${1:-20} main
+  main="$(wait_window Pickory "$limit")"
+  wait_until 5 startup_screens_gone || fail "a start-up screen is still shown beside the main window"
+  echo "$main"
+}
+
+# start_program: the program of a registered user, past its start-up screens: "User.inf" in its
+# folder, started, and back when the main window has taken over. Sets PICKORY_DIR and PICKORY_PID.
+start_program() {
+  PICKORY_DIR="$(mktemp -d "${TMPDIR:-/tmp}/pickory-e2e.XXXXXX")"
+  put_user_information "$PICKORY_DIR"
+  launch_program
+  wait_handover >/dev/null
 }
 
 program_running() { kill -0 "$PICKORY_PID" 2>/dev/null; }

@@ -13,6 +13,7 @@
 #include "common/PLYWAV32.h"
 #include "common/forms/forms.h"
 #include "common/headless/headless.h"
+#include "tests/support/wave_files.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         char pattern[] = "/tmp/pickory-modules-XXXXXX";
         folder = mkdtemp(pattern);
         for (const char* wave : {"click.wav", "popup.wav", "background.wav", "idle.wav"}) {
-            std::ofstream(folder / wave, std::ios::binary) << std::string(64, 'w');
+            testing_support::writeWave(folder / wave);
         }
         app = std::make_unique<Program>(platform, folder.string());
         window = std::make_unique<Window>(*app);

@@ -14,6 +14,7 @@
 namespace {
 
 using headless::click;
+using headless::dblClick;
 using headless::hover;
 using headless::press;
 using headless::release;
@@ -207,6 +208,58 @@ TEST_F(TicketListTest, UnloadedBySystemShowsAndEnablesTheMainWindow) {
     EXPECT_TRUE(form1().visible());
     EXPECT_TRUE(form1().enabled());
 }
+
+// ---- where the window opens
+
+struct PlaceCase {
+    const char* name;
+    forms::Twips mainLeft, mainTop;  // where the main window stands before the first use
+    void (*firstUse)(headless::HeadlessPlatform&, pickory::Form1&);
+    forms::Twips left, top;  // where the list opens, then and ever after
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class PlaceTest : public TicketListTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+// The screen is 15360 x 11520 twips; the main window (4680 x 4500) starts centred at 5340, 3510;
+// the list (5895 x 4875) centred on it stands at 4733, 3323. It centres on the main window also
+// when the restore icon (1605 x 1590 at 200, 200) is the active window at its load.
+TEST_P(PlaceTest, CentresOnTheMainWindowWithinTheScreen) {
+    const PlaceCase& c = GetParam();
+    event([&] { form1().move(c.mainLeft, c.mainTop); });
+    ASSERT_FALSE(f().isLoaded());
+    c.firstUse(platform, form1());
+    ASSERT_TRUE(f().isLoaded());
+    EXPECT_EQ(f().state().design.left, c.left);
+    EXPECT_EQ(f().state().design.top, c.top);
+
+    if (form5().visible()) dblClick(form5().Image1);
+    openList();
+    ASSERT_TRUE(f().visible());
+    EXPECT_EQ(f().left(), c.left);
+    EXPECT_EQ(f().top(), c.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstUses, PlaceTest,
+    ::testing::Values(
+        PlaceCase{"HButton", 5340, 3510, [](headless::HeadlessPlatform&, pickory::Form1& w) { click(w.Label27); },
+                  4733, 3323},
+        PlaceCase{"HideMe", 5340, 3510,
+                  [](headless::HeadlessPlatform& p, pickory::Form1& w) {
+                      p.choose("HideMe");
+                      w.userMouseDown(forms::vbRightButton);
+                  },
+                  4733, 3323},
+        PlaceCase{"ViewList", 5340, 3510, [](headless::HeadlessPlatform&, pickory::Form1& w) { click(w.Command9); },
+                  4733, 3323},
+        PlaceCase{"HButtonMainAtTopLeft", 0, 0, [](headless::HeadlessPlatform&, pickory::Form1& w) { click(w.Label27); },
+                  0, 0},
+        PlaceCase{"HButtonMainAtBottomRight", 10680, 7020,
+                  [](headless::HeadlessPlatform&, pickory::Form1& w) { click(w.Label27); }, 9465, 6645},
+        PlaceCase{"ViewListMainHalfOffTheScreen", -2000, 9000,
+                  [](headless::HeadlessPlatform&, pickory::Form1& w) { click(w.Command9); }, 0, 6645}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- drag and hover
 

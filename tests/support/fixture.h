@@ -11,11 +11,15 @@
 #include <string>
 
 #include "common/headless/headless.h"
+#include "tests/support/wave_files.h"
 #include "common/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "menus/form5.h"
+#include "startup/corvlogo.h"
+#include "startup/first.h"
+#include "startup/frmsplash.h"
 
 namespace testing_support {
 
@@ -43,19 +47,25 @@ private:
 
 class PickoryTest : public ::testing::Test {
 protected:
-    // The wave files the windows play; present unless a test removes one.
+    // The wave files the windows play, real and short; present unless a test removes one.
     static constexpr const char* kWaves[] = {"theme.wav", "popup.wav", "click.wav", "big.wav",
                                              "small.wav", "background.wav", "bye.wav", "idle.wav"};
 
     void SetUp() override {
         char pattern[] = "/tmp/pickory-test-XXXXXX";
         folder = mkdtemp(pattern);
-        for (const char* wave : kWaves) writeFile(wave, std::string(64, 'w'));
+        for (const char* wave : kWaves) writeWave(folder / wave);
+        // app->start() opens the main window at once, as the tests of the main window and its
+        // menus want it; the tests of the start-up screens choose the logo window.
+        pickory::Pickory::setStartAt(startAt());
         app = std::make_unique<pickory::Pickory>(platform, folder.string());
     }
 
     void TearDown() override {
+        // A scripted choice that no user could make tests a path that does not exist.
+        EXPECT_TRUE(platform.refusedChoices.empty()) << "refused menu choice: " << platform.refusedChoices.front();
         app.reset();
+        pickory::Pickory::setStartAt(pickory::Pickory::StartAt::LogoWindow);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -64,6 +74,11 @@ protected:
     pickory::Form2& form2() { return app->form2(); }
     pickory::Form4& form4() { return app->form4(); }
     pickory::Form5& form5() { return app->form5(); }
+    pickory::CorvLogo& corvLogo() { return app->corvLogo(); }
+    pickory::frmSplash& splash() { return app->splash(); }
+    pickory::First& first() { return app->first(); }
+
+    virtual pickory::Pickory::StartAt startAt() const { return pickory::Pickory::StartAt::MainWindow; }
 
     // Every draw of the random source is `value` from now on; returns the count of draws taken.
     std::shared_ptr<int> drawAlways(float value, std::deque<float> script = {}) {

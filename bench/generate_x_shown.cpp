@@ -3,7 +3,7 @@
 // result box; beside it a plain C++ loop that appends the same 3000 lines by open, append and
 // close. The program runs in a copy of the staged folder (build/app, or PICKORY_STAGE_DIR), so its
 // wave files are there. Target: at most 1.5 times the plain loop. Offscreen unless a display is
-// chosen; prints the numbers; not a test. For a breakdown, PICKORY_BENCH_NO_SAVE and
+// chosen; prints "program MS" and "floor MS", the medians of its runs; not a test. For a breakdown, PICKORY_BENCH_NO_SAVE and
 // PICKORY_BENCH_NO_GATHER clear an auto box and PICKORY_BENCH_MUSIC silences the click (Music true).
 #include <QApplication>
 
@@ -122,9 +122,7 @@ int main(int argc, char* argv[]) {
     }
     std::sort(program.begin(), program.end());
     std::sort(plain.begin(), plain.end());
-    const double p = program[kRuns / 2], q = plain[kRuns / 2];
-    std::printf("Generate xx Numbers, 3000 sets, both auto boxes, ticket list loaded: median %.1f ms\n", p);
-    std::printf("plain loop, 3000 lines by open, append, close:                       median %.1f ms\n", q);
-    std::printf("ratio %.2f (target <= 1.5)\n", p / q);
+    // Medians of the runs, in milliseconds, as scripts/bench reads them.
+    std::printf("program %.2f\nfloor %.2f\n", program[kRuns / 2], plain[kRuns / 2]);
     return 0;
 }

@@ -7,7 +7,7 @@ PICKORY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PICKORY_BUILD="$PICKORY_ROOT/build"
 
 # shellcheck disable=SC2034 # read by the scripts that source this file
-PICKORY_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core fonts-liberation2)
+PICKORY_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libsdl2-dev libxcb1-dev fonts-dejavu-core fonts-liberation2)
 # shellcheck disable=SC2034
 PICKORY_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils xclip imagemagick sox)
 

@@ -61,8 +61,7 @@ int openRegular(const std::string& path, int flags, mode_t mode = 0666) {
         errno = err;
         return -1;
     }
-    // Reads and writes of a regular file never block anyway; the flag goes for plain stdio use.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // The flag may stay: reads and writes of a regular file do not heed it.
     return fd;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program in a folder whose name is not valid UTF-8 and holds blanks, quotes and "$(...)",
-# with FIFOs in place of a wave file and a picture: it shows its window, keeps its sets in that
-# folder (never at the root), and a FIFO in place of the results file is reported in a box while
-# the program goes on.
+# with FIFOs in place of a wave file and a picture, a garbage picture and a missing one: it shows
+# its window, keeps its sets in that folder (never at the root), and a FIFO in place of the
+# results file is reported in a box while the program goes on.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 GENERATE=(2340 1425 2280 375) # Command1 "Generate!"
@@ -12,8 +12,9 @@ PICKORY_DIR="$(mktemp -d "${TMPDIR:-/tmp}/pickory-e2e.XXXXXX")"
 dir="$PICKORY_DIR/"$'caf\xe9'' $(touch pwned) "x"'
 mkdir "$dir"
 find "$PICKORY_STAGE_DIR" -maxdepth 1 -type f -exec cp -p {} "$dir/" \;
-rm -f "$dir/click.wav" "$dir/menu_icon.png"
+rm -f "$dir/click.wav" "$dir/menu_icon.png" "$dir/form1_background.png"
 mkfifo "$dir/click.wav" "$dir/menu_icon.png"
+echo "not a picture" >"$dir/title_panel.png"
 root_results_before=0
 [[ -e /Results.txt ]] && root_results_before=1
 export XDG_RUNTIME_DIR="$PICKORY_DIR/.runtime"

@@ -204,7 +204,7 @@ protected:
         std::ifstream in(out_, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Samples s(bytes.size() / sizeof(std::int16_t));
-        std::memcpy(s.data(), bytes.data(), s.size() * sizeof(std::int16_t));
+        if (!s.empty()) std::memcpy(s.data(), bytes.data(), s.size() * sizeof(std::int16_t));
         s.resize(s.size() - s.size() % kCh);
         return s;
     }
@@ -480,7 +480,7 @@ TEST_F(IdleDeviceTest, TheFirstSoundAfterASilenceStartsAtOnceAndWhole) {
     std::ifstream in(out_, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Samples out(bytes.size() / sizeof(std::int16_t));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(std::int16_t));
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(std::int16_t));
     EXPECT_EQ(findAll(out, b).size(), 1u) << "the first sound after the silence was cut";
 }
 

@@ -174,6 +174,44 @@ TEST_F(ResultsFileTest, FourCopiesOfFiveThousandKeepsGiveEveryLineWholeAndOneHea
     EXPECT_EQ(expectWellFormed(readFile("Results.txt")), 20000u);
 }
 
+// A read-only folder and file, for a keeper that may not write there: as root, the keeps run in a
+// child process that has become the unprivileged user "nobody" (elsewhere the keeping tests
+// cover it as the user the tests run as).
+TEST_F(ResultsFileTest, AReadOnlyFolderIsReportedAndTheFileStaysIntactEvenForRoot) {
+    if (geteuid() != 0) GTEST_SKIP() << "the keeping tests cover this for the user the tests run as";
+    keep();
+    const std::string before = readFile("Results.txt");
+    chmod(path("Results.txt").c_str(), 0444);
+    chmod(folder.c_str(), 0555);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int status = 2;
+        if (setgid(65534) == 0 && setuid(65534) == 0) {
+            headless::HeadlessPlatform other;
+            pickory::Pickory app(other, folder.string());
+            app.start();
+            app.dispatch([&] { app.form1().Check1.setValue(0); });
+            app.dispatch([&] { app.form1().Command1_Click(); });
+            app.dispatch([&] { app.form1().Command12_Click(); });
+            // Two keeps, two boxes, each naming the file; the program goes on.
+            status = other.boxes.size() == 2 && !other.ended &&
+                             other.boxes[1].text.find("Path/File access error: " + path("Results.txt")) != std::string::npos
+                         ? 0
+                         : 1;
+        }
+        _exit(status);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    chmod(folder.c_str(), 0755);
+    chmod(path("Results.txt").c_str(), 0644);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "could not become another user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the keeps were not both reported";
+    EXPECT_EQ(readFile("Results.txt"), before);
+}
+
 // A special file in the results file's place is refused at once with the run time's error; the
 // program goes on, and nothing is written beside it.
 TEST_F(ResultsFileTest, AFifoNamedResultsIsRefusedWithoutBlocking) {

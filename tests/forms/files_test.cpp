@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "common/forms/program.h"
@@ -57,7 +58,10 @@ struct SpecialCase {
 };
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
-int fifoAlone(const std::string& path) { return mkfifo(path.c_str(), 0644) == 0 ? -1 : throw std::runtime_error("mkfifo"); }
+int fifoAlone(const std::string& path) {
+    if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo " + path);
+    return -1;
+}
 // Both ends held open by the test: every open of the program succeeds, and must still be refused.
 int fifoWithPeer(const std::string& path) {
     fifoAlone(path);

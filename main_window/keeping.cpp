@@ -2,6 +2,7 @@
 // auto boxes that make every generation keep its set. The seven number boxes are the only store
 // of the current set; an empty Label2 means no set has been drawn yet.
 #include <string>
+#include <vector>
 
 #include "common/OnTop1.h"
 #include "common/pickory.h"
@@ -45,22 +46,15 @@ std::string Form1::NumberLine() {
 }
 
 // Each keep opens and closes the file itself, so nothing stays open between the keeps of a long
-// run of generations. A file that cannot be written throws, and the dispatcher reports it.
+// run of generations. A line lands whole or not at all, and a new file appears with its header or
+// not at all, even on a full disk or with a second copy of the program keeping at the same moment.
+// A file that cannot be written throws, and the dispatcher reports it.
 void Form1::Command12_Click() {
+    static const std::vector<std::string> header{" Below Are The Requested And Saved Numbers", "",
+                                                 std::string(43, '='), ""};
     const std::string line = NumberLine();
     if (Label2.caption().empty()) return;
-    const std::string path = File("Results.txt");
-    if (!fileExists(path)) {
-        TextFile header(path, TextFile::Mode::Output);
-        header.writeLine(" Below Are The Requested And Saved Numbers");
-        header.writeLine("");
-        header.writeLine(std::string(43, '='));
-        header.writeLine("");
-        header.close();
-    }
-    TextFile results(path, TextFile::Mode::Append);
-    results.writeLine(line);
-    results.close();
+    appendLine(File("Results.txt"), line, header);
 }
 
 // The clipboard is not cleared first: where the platform keeps other formats, they stay.

@@ -7,7 +7,7 @@ PICKORY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PICKORY_BUILD="$PICKORY_ROOT/build"
 
 # shellcheck disable=SC2034 # read by the scripts that source this file
-PICKORY_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libsdl2-dev fonts-dejavu-core fonts-liberation2)
+PICKORY_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libsdl2-dev libxcb1-dev fonts-dejavu-core fonts-liberation2)
 # shellcheck disable=SC2034
 PICKORY_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils xclip imagemagick sox libx11-dev libxfixes-dev)
 
@@ -84,13 +84,16 @@ ensure_packages() {
 # --- build -------------------------------------------------------------------
 # Ninja re-runs CMake by itself when a CMakeLists.txt changes, so configure only
 # a missing or half-made build folder. A folder made with another generator keeps it.
+# build_project [FOLDER [CMAKE-ARGS...]]: the default build folder unless another is named.
 build_project() {
-  if [[ ! -f $PICKORY_BUILD/build.ninja ]]; then
-    local args=(-S "$PICKORY_ROOT" -B "$PICKORY_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-    [[ -f $PICKORY_BUILD/CMakeCache.txt ]] || args+=(-G Ninja)
+  local folder=${1:-$PICKORY_BUILD}
+  (($# > 0)) && shift
+  if [[ ! -f $folder/build.ninja ]]; then
+    local args=(-S "$PICKORY_ROOT" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+    [[ -f $folder/CMakeCache.txt ]] || args+=(-G Ninja)
     cmake "${args[@]}"
   fi
-  cmake --build "$PICKORY_BUILD" -j"$(nproc)"
+  cmake --build "$folder" -j"$(nproc)"
 }
 
 # --- display -----------------------------------------------------------------
@@ -149,7 +152,9 @@ start_display() {
   fi
   mkdir -p "$PICKORY_BUILD"
   : >"$PICKORY_BUILD/xvfb.log"
-  local n xvfb_pid="" wm_pid
+  local n xvfb_pid="" wm_pid dpi_args=(-dpi "${PICKORY_XVFB_DPI:-96}")
+  # PICKORY_XVFB_DPI=server leaves the resolution to the X server (100 dpi for Xvfb).
+  [[ ${PICKORY_XVFB_DPI:-} == server ]] && dpi_args=()
   # Runs of ours started together take turns choosing a number: an Xvfb that loses
   # the race for one removes the winner's lock file on its way out, and a third
   # would then take the same number.
@@ -158,7 +163,7 @@ start_display() {
   for ((n = 90; n < 190; n++)); do
     _display_taken "$n" && continue
     # The server must not inherit the turn, or it would hold it for its whole life.
-    Xvfb ":$n" -screen 0 "1024x768x${PICKORY_DISPLAY_DEPTH:-24}" -dpi 96 -nolisten tcp >>"$PICKORY_BUILD/xvfb.log" 2>&1 9>&- &
+    Xvfb ":$n" -screen 0 "1024x768x${PICKORY_DISPLAY_DEPTH:-24}" "${dpi_args[@]}" -nolisten tcp >>"$PICKORY_BUILD/xvfb.log" 2>&1 9>&- &
     xvfb_pid=$!
     on_exit "stop_process $xvfb_pid"
     if _wait_for "$xvfb_pid" 100 _our_server "$n" "$xvfb_pid"; then

@@ -14,6 +14,8 @@ struct ProgramEnded {};
 Program::Program(Platform& platform, std::string folder)
     : platform_(platform), folder_(std::move(folder)), random_(std::make_unique<Lcg24>()) {
     while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
+    // Without its folder every file would land at the root of the file system.
+    if (folder_.empty()) throw Error(76, "Path not found: the program's own folder");
 }
 
 Program::~Program() = default;

@@ -19,6 +19,7 @@ class MenuItem;
 
 class Program {
 public:
+    // Throws Error when the folder is empty: no file may be joined to nothing.
     Program(Platform& platform, std::string folder);
     virtual ~Program();
 

@@ -1,10 +1,10 @@
 #include "common/forms/wave_file.h"
 
+#include "common/forms/files.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace forms {
@@ -56,19 +56,15 @@ std::string checkFormat(const unsigned char* fmt, std::uint32_t length, Format& 
 
 }  // namespace
 
-std::string waveFileProblem(const std::string& path) {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return "not a file";
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return "cannot read the file";
-    std::ifstream in(path, std::ios::binary);
-    unsigned char head[12];
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return "too short for a wave file";
-    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return "not a RIFF/WAVE file";
+std::string waveDataProblem(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::uintmax_t size = bytes.size();
+    if (size < 12) return "too short for a wave file";
+    if (std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return "not a RIFF/WAVE file";
 
     // Chunks follow one another, each padded to an even length, within the RIFF chunk, which
     // must not promise more than the file holds (what follows it is ignored).
-    const std::uintmax_t end = 8 + std::uintmax_t{u32(head + 4)};
+    const std::uintmax_t end = 8 + std::uintmax_t{u32(data + 4)};
     if (end > size) return "the file is shorter than its RIFF chunk";
     bool haveFormat = false;
     Format format;
@@ -76,26 +72,21 @@ std::string waveFileProblem(const std::string& path) {
     std::optional<std::uint32_t> dataLength;
     std::uintmax_t at = 12;
     while (at + 8 <= end) {
-        unsigned char chunk[8];
-        in.seekg(static_cast<std::streamoff>(at));
-        if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) return "cannot read the file";
+        const unsigned char* chunk = data + at;
         const std::uint32_t length = u32(chunk + 4);
         const std::uintmax_t body = at + 8;
         if (body + length > end) return "a chunk runs past the end of the RIFF chunk";
         if (std::memcmp(chunk, "fmt ", 4) == 0 && !haveFormat) {
             if (dataLength) return "the fmt chunk follows the data";
+            // Bytes past the chunk's length read as zero, as a short extensible header does.
             unsigned char fmt[40] = {};
-            const std::uint32_t wanted = length < sizeof fmt ? length : sizeof fmt;
-            if (!in.read(reinterpret_cast<char*>(fmt), wanted)) return "cannot read the file";
+            std::memcpy(fmt, data + body, length < sizeof fmt ? length : sizeof fmt);
             if (std::string problem = checkFormat(fmt, length, format); !problem.empty()) return problem;
             haveFormat = true;
         } else if (std::memcmp(chunk, "fact", 4) == 0 && !factFrames) {
             // The sample count of a fact chunk is held to: the data must have that many frames.
-            unsigned char count[4];
-            if (length < 4 || !in.read(reinterpret_cast<char*>(count), 4)) {
-                return "invalid fact chunk";
-            }
-            factFrames = u32(count);
+            if (length < 4) return "invalid fact chunk";
+            factFrames = u32(data + body);
         } else if (std::memcmp(chunk, "data", 4) == 0 && !dataLength) {
             dataLength = length;
         }
@@ -106,6 +97,13 @@ std::string waveFileProblem(const std::string& path) {
     if (*dataLength % format.blockAlign != 0) return "the data ends inside a block";
     if (factFrames && *factFrames > *dataLength / format.blockAlign) return "fewer frames than the fact chunk says";
     return "";
+}
+
+std::string waveFileProblem(const std::string& path) {
+    // Read without blocking: a FIFO or a device of that name is no wave file.
+    const std::optional<std::string> bytes = readRegularFile(path, kMaxWaveFileBytes);
+    if (!bytes) return "not a regular file of at most 64 MB";
+    return waveDataProblem(*bytes);
 }
 
 }  // namespace forms

@@ -3,7 +3,9 @@
 // that the program would refuse.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace forms {
 
@@ -14,6 +16,11 @@ namespace forms {
 // a "fact" chunk names. These are the rules of the strict wave loader under the sound service;
 // compressed and float formats, which it would take only with more checks, are refused here.
 std::string waveFileProblem(const std::string& path);
+// The same question of a file's bytes, for a caller that has read it already.
+std::string waveDataProblem(std::string_view bytes);
+
+// Larger files are not read at all: no sound of the program comes near it.
+inline constexpr std::size_t kMaxWaveFileBytes = 64u << 20;
 
 inline bool isPlayableWave(const std::string& path) { return waveFileProblem(path).empty(); }
 

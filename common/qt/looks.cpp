@@ -1,5 +1,7 @@
 #include "common/qt/looks.h"
 
+#include "common/forms/files.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -84,7 +86,15 @@ QPixmap pixmapFile(const std::string& path) {
     static QHash<QString, QPixmap> cache;
     const QString key = QString::fromStdString(path);
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.insert(key, QPixmap(key));
+    if (it == cache.end()) {
+        // Read as bytes through the run time: a special file is refused without blocking, and a
+        // folder name that is not valid UTF-8 still reaches the file. A refused file shows no picture.
+        QPixmap pm;
+        if (const auto bytes = forms::readRegularFile(path, 64u << 20)) {
+            pm.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
+        }
+        it = cache.insert(key, pm);
+    }
     return *it;
 }
 

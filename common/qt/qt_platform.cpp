@@ -1,7 +1,6 @@
 #include "common/qt/qt_platform.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
@@ -16,7 +15,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -25,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/qt/clipboard.h"
 #include "common/qt/control_view.h"
 #include "common/qt/form_window.h"
 #include "common/qt/keys.h"
@@ -263,20 +262,7 @@ void QtPlatform::doEvents() { QCoreApplication::processEvents(); }
 
 // ---- the world
 
-void QtPlatform::setClipboardText(const std::string& t) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) throw forms::Error(521, "Can't open Clipboard");
-    // The clipboard is not cleared first: what it holds in other formats (a picture, say) stays
-    // beside the new text. X has one owner for all formats, so we take a copy of them with us.
-    auto* data = new QMimeData;
-    if (const QMimeData* held = clipboard->mimeData(QClipboard::Clipboard)) {
-        for (const QString& format : held->formats()) {
-            if (!format.startsWith(QLatin1String("text/"))) data->setData(format, held->data(format));
-        }
-    }
-    data->setText(text(t));
-    clipboard->setMimeData(data, QClipboard::Clipboard);
-}
+void QtPlatform::setClipboardText(const std::string& t) { qt::setClipboardText(t); }
 
 forms::Twips QtPlatform::screenWidth() {
     const QScreen* s = QGuiApplication::primaryScreen();

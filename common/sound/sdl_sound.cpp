@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +22,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "common/forms/files.h"
 
 namespace sound {
 
@@ -46,6 +50,7 @@ struct Voice {
     bool loop = false;
     bool active = false;
     std::uint64_t id = 0;
+    Clock::time_point requested{};  // when the request that started it was made
 };
 
 // ALSA's library prints its configuration errors on stderr (e.g. "cannot find card '0'" on a machine
@@ -129,23 +134,39 @@ void mixVoice(Voice& v, std::int16_t* out, std::size_t count) {
 struct SdlSound::Impl {
     bool debug = debugEnabled();
     bool audioInitialized = false;
-    SDL_AudioDeviceID device = 0;
+    // Whether a device can be opened with the driver that was found at start; the device itself
+    // is open only while sounds play and for a short silence after them, so that a program that
+    // plays nothing leaves SDL's audio thread asleep.
+    bool usable = false;
+    std::chrono::milliseconds idleClose{1500};
+    SDL_AudioDeviceID device = 0;  // under stateMutex
     std::string driver;
     std::chrono::microseconds deviceLatency{0};  // one device buffer
 
     std::shared_ptr<const Clip> defaultSound = makeDefaultSound();
 
-    // Shared with the audio callback, under the device lock.
+    // Shared with the audio callback, under the device lock while a device is open, and under
+    // stateMutex always.
     Voice current;
     Voice player;
-    std::uint64_t lastId = 0;  // only touched by the calling thread(s), under the device lock
+    std::uint64_t lastId = 0;
+
+    // Written by the audio callback.
+    std::atomic<std::int64_t> lastAudible{0};   // steady-clock ticks of the last buffer with a sound
+    std::atomic<std::int64_t> startLatency{-1};  // microseconds from a request to its first samples
+    std::uint64_t measuredId = 0;                // only the callback touches it
+
+    std::mutex stateMutex;
+    std::condition_variable closerWake;
+    bool quitting = false;
+    std::thread closer;
 
     std::mutex playToEndMutex;  // one play-to-end at a time
 
-    // Holds the device lock for a scope (no-op without a device).
+    // Holds stateMutex, and the device lock when a device is open, for a scope.
     class Lock {
     public:
-        explicit Lock(SDL_AudioDeviceID d) : d_(d) {
+        explicit Lock(Impl& impl) : guard_(impl.stateMutex), d_(impl.device) {
             if (d_ != 0) SDL_LockAudioDevice(d_);
         }
         ~Lock() {
@@ -155,6 +176,7 @@ struct SdlSound::Impl {
         Lock& operator=(const Lock&) = delete;
 
     private:
+        std::unique_lock<std::mutex> guard_;
         SDL_AudioDeviceID d_;
     };
 
@@ -162,16 +184,56 @@ struct SdlSound::Impl {
         if (debug) std::fprintf(stderr, "pickory sound: %s: %s\n", what, SDL_GetError());
     }
 
+    static std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
+
     static void SDLCALL callback(void* userdata, Uint8* stream, int len) {
         auto* self = static_cast<Impl*>(userdata);
         std::memset(stream, 0, static_cast<std::size_t>(len));
         auto* out = reinterpret_cast<std::int16_t*>(stream);
         const std::size_t count = static_cast<std::size_t>(len) / sizeof(std::int16_t);
+        const Clock::time_point now = Clock::now();
+        for (Voice* v : {&self->current, &self->player}) {
+            if (!v->active) continue;
+            if (v->pos == 0 && v->id != self->measuredId) {
+                self->measuredId = v->id;
+                self->startLatency.store(
+                    std::chrono::duration_cast<std::chrono::microseconds>(now - v->requested).count());
+            }
+            self->lastAudible.store(ticks(now));
+        }
         mixVoice(self->current, out, count);
         mixVoice(self->player, out, count);
     }
 
-    // Initializes the audio subsystem with the given driver (nullptr: SDL's choice) and opens the device.
+    SDL_AudioSpec wanted() {
+        SDL_AudioSpec want;
+        SDL_zero(want);
+        want.freq = kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = kChannels;
+        want.samples = 1024;
+        want.callback = &Impl::callback;
+        want.userdata = this;
+        return want;
+    }
+
+    // Opens the device, paused. No changes allowed: SDL converts to whatever the hardware wants,
+    // the callback always sees the wanted format.
+    SDL_AudioDeviceID openDevice() {
+        const SDL_AudioSpec want = wanted();
+        SDL_AudioSpec have;
+        SDL_zero(have);
+        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (id == 0) {
+            log("cannot open an audio device");
+            return 0;
+        }
+        deviceLatency = lengthOf(have.samples != 0 ? have.samples : want.samples);
+        return id;
+    }
+
+    // Initializes the audio subsystem with the given driver (nullptr: SDL's choice) and checks
+    // that a device opens; the device is closed again until a sound needs it.
     bool tryOpen(const char* driverHint, bool mustBeThatDriver) {
         if (driverHint != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driverHint, SDL_HINT_OVERRIDE);
         const int rc = SDL_InitSubSystem(SDL_INIT_AUDIO);
@@ -188,29 +250,53 @@ struct SdlSound::Impl {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        SDL_AudioSpec want;
-        SDL_zero(want);
-        want.freq = kSampleRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = kChannels;
-        want.samples = 1024;
-        want.callback = &Impl::callback;
-        want.userdata = this;
-        SDL_AudioSpec have;
-        SDL_zero(have);
-        // No changes allowed: SDL converts to whatever the hardware wants, the callback always sees `want`.
-        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        const SDL_AudioDeviceID id = openDevice();
         if (id == 0) {
-            log("cannot open an audio device");
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        device = id;
+        SDL_CloseAudioDevice(id);
         audioInitialized = true;
+        usable = true;
         driver = name ? name : "";
-        deviceLatency = lengthOf(have.samples != 0 ? have.samples : want.samples);
-        SDL_PauseAudioDevice(device, 0);
         return true;
+    }
+
+    // Under stateMutex: opens the device when a sound is about to start. Returns the id of a device
+    // that was opened now and still waits to be unpaused, or 0.
+    SDL_AudioDeviceID openForSound() {
+        if (!usable || device != 0) return 0;
+        const SDL_AudioDeviceID id = openDevice();
+        if (id == 0) return 0;
+        device = id;
+        lastAudible.store(ticks(Clock::now()));
+        closerWake.notify_all();
+        return id;
+    }
+
+    // Closes the device once it has been silent for idleClose; asleep while no device is open.
+    void closeWhenSilent() {
+        std::unique_lock<std::mutex> lock(stateMutex);
+        while (!quitting) {
+            if (device == 0) {
+                closerWake.wait(lock);
+                continue;
+            }
+            const Clock::time_point due = Clock::time_point(Clock::duration(lastAudible.load())) + idleClose;
+            if (Clock::now() < due) {
+                closerWake.wait_until(lock, due);
+                continue;
+            }
+            SDL_LockAudioDevice(device);
+            const bool playing = current.active || player.active;
+            SDL_UnlockAudioDevice(device);
+            if (playing) {
+                lastAudible.store(ticks(Clock::now()));
+                continue;
+            }
+            SDL_CloseAudioDevice(device);  // joins SDL's audio thread; the callback takes no lock of ours
+            device = 0;
+        }
     }
 
     // A file loaded before, known by where it lies, its size and its time of change: a wave that
@@ -225,13 +311,10 @@ struct SdlSound::Impl {
     mutable std::mutex loadedMutex;
     mutable std::unordered_map<std::string, Loaded> loaded;
 
-    std::shared_ptr<const Clip> load(const std::string& path, bool* folder = nullptr) const {
+    std::shared_ptr<const Clip> load(const std::string& path) const {
         struct stat st {};
-        if (path.empty() || ::stat(path.c_str(), &st) != 0) return nullptr;
-        if (S_ISDIR(st.st_mode)) {
-            if (folder != nullptr) *folder = true;
-            return nullptr;
-        }
+        // Only regular files are ever kept; anything else goes to the loading function every time.
+        if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return loadFile(path);
         const auto same = [&](const Loaded& l) {
             return l.device == st.st_dev && l.inode == st.st_ino && l.size == st.st_size &&
                    l.changed.tv_sec == st.st_mtim.tv_sec && l.changed.tv_nsec == st.st_mtim.tv_nsec;
@@ -252,26 +335,41 @@ struct SdlSound::Impl {
         return clip;
     }
 
-    // Loads a wave file strictly and converts it to the device format; nullptr when it cannot be played.
+    // The loading function: reads a wave file strictly and converts it to the device format;
+    // nullptr when it cannot be played. Special files are refused without blocking, and a file
+    // whose converted sound would exceed kMaxClipBytes is refused before any conversion, so a
+    // load costs time and memory in proportion to the file.
+    static constexpr std::size_t kMaxClipBytes = 16u << 20;  // about 95 s in the device format
+
     std::shared_ptr<const Clip> loadFile(const std::string& path) const {
         if (path.empty() || isFolder(path)) return nullptr;
-        if (const std::string problem = forms::waveFileProblem(path); !problem.empty()) {
+        const std::optional<std::string> bytes = forms::readRegularFile(path, forms::kMaxWaveFileBytes);
+        const std::string problem = bytes ? forms::waveDataProblem(*bytes) : "not a regular file of at most 64 MB";
+        if (!problem.empty()) {
             SDL_SetError("%s", problem.c_str());
             log("cannot load the wave file");
             return nullptr;
         }
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         SDL_AudioSpec wave;
         SDL_zero(wave);
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV(path.c_str(), &wave, &buffer, &length) == nullptr) {
+        if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wave, &buffer, &length) == nullptr) {
             log("cannot load the wave file");
             return nullptr;
         }
         std::unique_ptr<Uint8, void (*)(Uint8*)> owned(buffer, &SDL_FreeWAV);
         const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
-        if (frameBytes == 0) return nullptr;
+        if (frameBytes == 0 || wave.freq <= 0) return nullptr;
         length -= length % frameBytes;
+        const std::uint64_t outFrames = (std::uint64_t{length / frameBytes} * kSampleRate + wave.freq - 1) /
+                                        static_cast<std::uint64_t>(wave.freq);
+        if (outFrames * kChannels * sizeof(std::int16_t) > kMaxClipBytes) {
+            SDL_SetError("the converted sound would take %llu bytes", static_cast<unsigned long long>(outFrames * 4));
+            log("cannot load the wave file");
+            return nullptr;
+        }
 
         auto clip = std::make_shared<Clip>();
         if (wave.format == AUDIO_S16SYS && wave.channels == kChannels && wave.freq == kSampleRate) {
@@ -306,23 +404,35 @@ struct SdlSound::Impl {
         return clip;
     }
 
-    // Replaces a voice; returns the previous clip so that it is freed outside the lock.
-    std::shared_ptr<const Clip> replace(Voice& v, std::shared_ptr<const Clip> clip, bool loop, std::uint64_t* id) {
-        Lock lock(device);
-        std::shared_ptr<const Clip> old = std::move(v.clip);
-        v.clip = std::move(clip);
-        v.pos = 0;
-        v.loop = loop;
-        v.active = v.clip != nullptr;
-        v.id = ++lastId;
-        if (id != nullptr) *id = v.id;
+    // Replaces a voice, opening the device first when the new voice has a sound to play; returns
+    // the previous clip so that it is freed outside the lock.
+    std::shared_ptr<const Clip> replace(Voice& v, std::shared_ptr<const Clip> clip, bool loop, std::uint64_t* id,
+                                        Clock::time_point requested = Clock::now()) {
+        std::shared_ptr<const Clip> old;
+        SDL_AudioDeviceID opened = 0;
+        {
+            std::unique_lock<std::mutex> guard(stateMutex);
+            if (clip != nullptr) opened = openForSound();
+            if (device != 0) SDL_LockAudioDevice(device);
+            old = std::move(v.clip);
+            v.clip = std::move(clip);
+            v.pos = 0;
+            v.loop = loop;
+            v.active = v.clip != nullptr;
+            v.id = ++lastId;
+            v.requested = requested;
+            if (id != nullptr) *id = v.id;
+            if (device != 0) SDL_UnlockAudioDevice(device);
+            // Unpaused only now that the voice is set, so the device's first buffer carries it.
+            if (opened != 0) SDL_PauseAudioDevice(opened, 0);
+        }
         return old;
     }
 
     // Waits until the voice that was started with `id` has played to its end (or was replaced).
     void waitFor(const Voice& v, std::uint64_t id, const Clip& clip) {
         const auto length = lengthOf(clip.frames());
-        if (device == 0) {  // silent: keep the timing
+        if (!usable) {  // silent: keep the timing
             std::this_thread::sleep_for(length);
             return;
         }
@@ -331,7 +441,7 @@ struct SdlSound::Impl {
         bool playedOut = false;
         for (;;) {
             {
-                Lock lock(device);
+                Lock lock(*this);
                 if (v.id != id) break;  // a new request ended it
                 if (!v.active) {
                     playedOut = true;
@@ -346,28 +456,23 @@ struct SdlSound::Impl {
     }
 
     bool play(const std::string& path, unsigned flags) {
-        // Every request ends the current sound, a looping one included: by the sound that replaces
-        // it, or by silence when there is none. An empty path or a folder plays nothing.
-        bool folder = false;
-        std::shared_ptr<const Clip> clip = load(path, &folder);
-        if (path.empty() || folder) {
-            replace(current, nullptr, false, nullptr);
-            return false;
-        }
+        const Clock::time_point requested = Clock::now();
+        // Every request first ends the current sound, a looping one included.
+        replace(current, nullptr, false, nullptr);
+        if (path.empty() || isFolder(path)) return false;
+
+        std::shared_ptr<const Clip> clip = load(path);
         const bool played = clip != nullptr;
         bool loop = (flags & forms::SND_LOOP) != 0;
         if (!played) {
-            if ((flags & forms::SND_NODEFAULT) != 0) {
-                replace(current, nullptr, false, nullptr);
-                return false;
-            }
+            if ((flags & forms::SND_NODEFAULT) != 0) return false;
             clip = defaultSound;
             loop = false;  // the default sound is heard once, never repeated
         }
         // A looping sound never ends by itself, so it is always asynchronous.
         const bool async = (flags & forms::SND_ASYNC) != 0 || loop;
         std::uint64_t id = 0;
-        replace(current, clip, loop, &id);
+        replace(current, clip, loop, &id, requested);
         if (!async) waitFor(current, id, *clip);
         return played;
     }
@@ -384,7 +489,8 @@ struct SdlSound::Impl {
     }
 };
 
-SdlSound::SdlSound(const char* driverHint, bool fallbackToDummy) : impl_(std::make_unique<Impl>()) {
+SdlSound::SdlSound(const char* driverHint, bool fallbackToDummy, std::chrono::milliseconds idleClose)
+    : impl_(std::make_unique<Impl>()) {
     if (!impl_->debug) {
         silenceAlsa();
         // SDL's own audio messages (e.g. the disk driver's warning) stay quiet too.
@@ -397,12 +503,20 @@ SdlSound::SdlSound(const char* driverHint, bool fallbackToDummy) : impl_(std::ma
     SDL_SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "strict", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
 
-    if (impl_->tryOpen(driverHint, false)) return;
-    if (fallbackToDummy && impl_->tryOpen("dummy", true)) return;
-    // Silent: sounds are still loaded and timed, nothing is heard.
+    impl_->idleClose = idleClose;
+    if (impl_->tryOpen(driverHint, false) || (fallbackToDummy && impl_->tryOpen("dummy", true))) {
+        impl_->closer = std::thread([this] { impl_->closeWhenSilent(); });
+    }
+    // Otherwise silent: sounds are still loaded and timed, nothing is heard.
 }
 
 SdlSound::~SdlSound() {
+    {
+        std::lock_guard<std::mutex> guard(impl_->stateMutex);
+        impl_->quitting = true;
+    }
+    impl_->closerWake.notify_all();
+    if (impl_->closer.joinable()) impl_->closer.join();
     if (impl_->device != 0) SDL_CloseAudioDevice(impl_->device);  // stops the callback
     impl_->device = 0;
     if (impl_->audioInitialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -412,7 +526,18 @@ bool SdlSound::sndPlaySound(const std::string& path, unsigned flags) { return im
 
 bool SdlSound::playToEnd(const std::string& path) { return impl_->playToEnd(path); }
 
-bool SdlSound::hasDevice() const { return impl_->device != 0; }
+bool SdlSound::hasDevice() const { return impl_->usable; }
+
+bool SdlSound::deviceOpen() const {
+    std::lock_guard<std::mutex> guard(impl_->stateMutex);
+    return impl_->device != 0;
+}
+
+std::optional<std::chrono::microseconds> SdlSound::lastStartLatency() const {
+    const std::int64_t us = impl_->startLatency.load();
+    if (us < 0) return std::nullopt;
+    return std::chrono::microseconds(us);
+}
 
 std::string SdlSound::driverName() const { return impl_->driver; }
 

@@ -4,15 +4,20 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/forms/sound.h"
 
 namespace sound {
 
-// Opens one SDL2 audio device (signed 16-bit, native byte order, kSampleRate Hz, kChannels
+// Uses one SDL2 audio device (signed 16-bit, native byte order, kSampleRate Hz, kChannels
 // channels) and mixes the current sound and the play-to-end player into it on SDL's audio thread.
 // Every wave file is converted to that format when it is loaded.
+//
+// The device is open only while something plays and for a short silence after it (idleClose), so
+// that a program that plays nothing leaves SDL's audio thread asleep; a sound opens it again
+// within a few milliseconds. At start a device is opened and closed once to choose the driver.
 //
 // Never fails: when no device can be opened it falls back to SDL's "dummy" driver, and when even
 // that fails it stays silent but keeps the timing (a synchronous play still waits the sound's length).
@@ -29,7 +34,9 @@ public:
     // nullptr lets SDL choose (honouring the SDL_AUDIODRIVER environment variable).
     // fallbackToDummy: when the device cannot be opened, try the "dummy" driver before going
     // silent. Only tests have a reason to turn it off.
-    explicit SdlSound(const char* driverHint = nullptr, bool fallbackToDummy = true);
+    // idleClose: how long the device stays open after the last sound ended.
+    explicit SdlSound(const char* driverHint = nullptr, bool fallbackToDummy = true,
+                      std::chrono::milliseconds idleClose = std::chrono::milliseconds(1500));
     // Ends every sound, closes the device and quits SDL's audio subsystem.
     ~SdlSound() override;
 
@@ -39,8 +46,12 @@ public:
     bool sndPlaySound(const std::string& path, unsigned flags) override;
     bool playToEnd(const std::string& path) override;
 
-    // Whether an audio device is open (false: silent, timing only).
+    // Whether sounds go to an audio device (false: silent, timing only).
     bool hasDevice() const;
+    // Whether the device is open right now.
+    bool deviceOpen() const;
+    // From the last request that started a sound to the audio callback's first samples of it.
+    std::optional<std::chrono::microseconds> lastStartLatency() const;
     // The SDL audio driver in use ("" when silent).
     std::string driverName() const;
     // The length of the default sound (the tone played in place of an unplayable file).

@@ -15,9 +15,9 @@ SET_RE='^[0-9]+( - [0-9]+){6}$'
 
 # The ticket list has a fixed dialog border that the adapter draws itself, 3 pixels wide; its
 # controls' places are counted from inside it.
-LIST_INSET="$(awk -v k="$TWIPS_PER_PIXEL" 'BEGIN { printf "%d", 3 * k + 0.5 }')"
+list_inset() { awk -v k="$(twips_per_pixel)" 'BEGIN { printf "%d", 3 * k + 0.5 }'; }
 click_in_list() {
-  click_control "$1" "$(($2 + LIST_INSET))" "$(($3 + LIST_INSET))" "$4" "$5"
+  click_control "$1" "$(($2 + $(list_inset)))" "$(($3 + $(list_inset)))" "$4" "$5"
 }
 
 start_program
@@ -86,7 +86,8 @@ is_mapped "$main" || fail "the main window was hidden by the second use of the t
 screenshot list >/dev/null
 
 # The kept set is the one item: red text in the first row of the blue list, none below it.
-row="$(awk -v k="$TWIPS_PER_PIXEL" 'BEGIN { printf "%d", 22 * k }')"
+row="$(awk -v k="$(twips_per_pixel)" 'BEGIN { printf "%d", 22 * k }')"
+LIST_INSET="$(list_inset)"
 first_row="$(region_shot list-first-row "$list" "$((LIST[0] + LIST_INSET))" "$((LIST[1] + LIST_INSET))" "${LIST[2]}" "$row")"
 below="$(region_shot list-below "$list" "$((LIST[0] + LIST_INSET))" "$((LIST[1] + LIST_INSET + row + row / 3))" \
   "${LIST[2]}" "$((LIST[3] - row - row / 3 - 60))")"

@@ -31,9 +31,32 @@ fail() {
 }
 note() { echo "$E2E_NAME: $*" >&2; }
 
-# Twips per pixel from the display's resolution (15 at 96 DPI).
-TWIPS_PER_PIXEL="$(xdpyinfo | sed -nE 's/^ *resolution: *([0-9]+)x.*/\1/p' | head -n1 | awk '{ printf "%.6f", 1440 / $1 }')"
-px() { awk -v t="$1" -v k="$TWIPS_PER_PIXEL" 'BEGIN { v = t / k; printf "%d", (v < 0 ? v - 0.5 : v + 0.5) }'; }
+# Twips per pixel as the program maps them (15 at its toolkit's logical 96 DPI), never from the X
+# server's stated resolution, which the toolkit does not follow: the main window's mapped size
+# against its known size in twips (4680 or 6825 wide, 4500 or 315 high), measured once per
+# program folder and kept there, since the helpers run in subshells.
+twips_per_pixel() {
+  local cache="${PICKORY_DIR:-/nonexistent}/.twips-per-pixel" id info w h k
+  if [[ -s $cache ]]; then
+    cat "$cache"
+    return 0
+  fi
+  id="$(find_windows Pickory | head -n1)"
+  [[ -n $id ]] || fail "no main window to take the pixel scale from"
+  info="$(xwininfo -id "$id")"
+  w="$(sed -nE 's/^ *Width: *([0-9]+).*/\1/p' <<<"$info")"
+  h="$(sed -nE 's/^ *Height: *([0-9]+).*/\1/p' <<<"$info")"
+  # The one pair of known sizes whose two scales agree gives the scale.
+  k="$(awk -v w="$w" -v h="$h" 'BEGIN {
+    split("4680 6825", ws); split("4500 315", hs)
+    for (i in ws) for (j in hs) { a = ws[i] / w; b = hs[j] / h
+      if (a > 0 && (a - b) / a < 0.03 && (b - a) / a < 0.03) { printf "%.6f", a; exit } }
+  }')"
+  [[ -n $k ]] || fail "the main window's ${w}x$h pixels match none of its sizes in twips"
+  [[ -n ${PICKORY_DIR:-} ]] && echo "$k" >"$cache"
+  echo "$k"
+}
+px() { awk -v t="$1" -v k="$(twips_per_pixel)" 'BEGIN { v = t / k; printf "%d", (v < 0 ? v - 0.5 : v + 0.5) }'; }
 
 # ---- the program ---------------------------------------------------------------
 PICKORY_PID=""

@@ -5,7 +5,10 @@
 #include "common/sound/sdl_sound.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -185,6 +188,11 @@ protected:
     void waitForOutput(std::size_t since, std::size_t frames) {
         const auto deadline = Clock::now() + std::chrono::seconds(8);
         while (writtenFrames() < since + frames) {
+            // A closed device writes nothing: the time the output would take is all there is to wait.
+            if (!sound_->deviceOpen()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(frames * 1000 / kRate));
+                return;
+            }
             ASSERT_LT(Clock::now(), deadline) << "the disk driver stopped writing";
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -196,7 +204,7 @@ protected:
         std::ifstream in(out_, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Samples s(bytes.size() / sizeof(std::int16_t));
-        std::memcpy(s.data(), bytes.data(), s.size() * sizeof(std::int16_t));
+        if (!s.empty()) std::memcpy(s.data(), bytes.data(), s.size() * sizeof(std::int16_t));
         s.resize(s.size() - s.size() % kCh);
         return s;
     }
@@ -417,6 +425,144 @@ TEST_F(SdlSoundTest, PlayToEndIsMixedAndLeavesTheLoopAlone) {
     EXPECT_EQ(mixed, cFrames);
     // And the loop goes on after the play-to-end finished.
     EXPECT_GE(out.size() / kCh - lastMixed, 2 * period);
+}
+
+// ---- the device is open only while sounds play
+
+// A device of its own with a short silence before it closes, writing to its own file.
+class IdleDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out_ = dir_.path() / "idle.raw";
+        setenv("SDL_DISKAUDIOFILE", out_.c_str(), 1);
+        unsetenv("SDL_DISKAUDIODELAY");
+        sound_ = std::make_unique<SdlSound>("disk", true, std::chrono::milliseconds(300));
+        ASSERT_TRUE(sound_->hasDevice());
+    }
+    bool waitClosed(std::chrono::seconds limit) {
+        const auto deadline = Clock::now() + limit;
+        while (sound_->deviceOpen()) {
+            if (Clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    TempDir dir_;
+    fs::path out_;
+    std::unique_ptr<SdlSound> sound_;
+};
+
+TEST_F(IdleDeviceTest, OpensForASoundAndClosesAfterAShortSilence) {
+    EXPECT_FALSE(sound_->deviceOpen()) << "nothing played yet";
+    EXPECT_FALSE(sound_->sndPlaySound("", forms::SND_ASYNC)) << "a stop";
+    EXPECT_FALSE(sound_->sndPlaySound((dir_.path() / "missing.wav").string(), forms::SND_ASYNC | forms::SND_NODEFAULT));
+    EXPECT_FALSE(sound_->deviceOpen()) << "requests that play nothing open nothing";
+
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(100)), +1);
+    const auto path = dir_.path() / "a.wav";
+    writeDeviceWav(path, a);
+    const auto t0 = Clock::now();
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC));
+    EXPECT_TRUE(sound_->deviceOpen());
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_TRUE(sound_->deviceOpen()) << "closed while the sound or its short silence lasted";
+    ASSERT_TRUE(waitClosed(std::chrono::seconds(5))) << "the device stayed open after the silence";
+    EXPECT_GE(msSince(t0), 100 + 300 - 30);
+
+    // A looping sound keeps it open well past the silence.
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_LOOP));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(sound_->deviceOpen());
+    EXPECT_FALSE(sound_->sndPlaySound("", forms::SND_ASYNC));
+    EXPECT_TRUE(waitClosed(std::chrono::seconds(5)));
+}
+
+// The first sound after a silence is heard whole, and its first samples go out within 30 ms of
+// the request (the best of three reopenings, so that a busy machine does not decide it).
+TEST_F(IdleDeviceTest, TheFirstSoundAfterASilenceStartsAtOnceAndWhole) {
+    const Samples b = ramp(framesFor(std::chrono::milliseconds(60)), -1);
+    const auto path = dir_.path() / "b.wav";
+    writeDeviceWav(path, b);
+    std::chrono::microseconds best = std::chrono::seconds(10);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(waitClosed(std::chrono::seconds(5)));
+        EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_SYNC));
+        const auto latency = sound_->lastStartLatency();
+        ASSERT_TRUE(latency.has_value());
+        best = std::min(best, *latency);
+    }
+    EXPECT_LT(best.count(), 30'000) << "microseconds from the request to the first samples";
+    std::printf("first samples %lld us after the request (best of three reopenings)\n",
+                static_cast<long long>(best.count()));
+    // The disk driver starts its file anew at each opening: what is left is the last one's.
+    sound_.reset();
+    std::ifstream in(out_, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Samples out(bytes.size() / sizeof(std::int16_t));
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(std::int16_t));
+    EXPECT_EQ(findAll(out, b).size(), 1u) << "the first sound after the silence was cut";
+}
+
+// ---- files that must not hold up the program
+
+// An 8 KB file that declares 4 Hz would become half an hour of 44.1 kHz stereo. Loading it is
+// refused at the cost of reading the file: in a child process, so that its peak memory is its own.
+TEST(SdlSoundHostileFiles, AWaveDeclaringAFewHertzCostsTimeAndMemoryInProportionToTheFile) {
+    TempDir dir;
+    const auto path = dir.path() / "hostile.wav";
+    writeWav(path, 4, 1, 8, std::string(8192, '\x90'));
+    const auto rssKb = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+        }
+        return 0L;
+    };
+    const long before = rssKb();
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        long ms = 0;
+        {
+            SdlSound sound("no-such-driver", false);
+            const auto t0 = Clock::now();
+            const bool played = sound.sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_NODEFAULT);
+            ms = played ? -1 : msSince(t0);
+        }
+        (void)!write(pipeFds[1], &ms, sizeof ms);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    long ms = -2;
+    ASSERT_EQ(read(pipeFds[0], &ms, sizeof ms), static_cast<ssize_t>(sizeof ms));
+    close(pipeFds[0]);
+    int status = 0;
+    rusage usage {};
+    ASSERT_EQ(wait4(pid, &status, 0, &usage), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_GE(ms, 0) << "the hostile file was played";
+    EXPECT_LT(ms, 500) << "the load took " << ms << " ms";
+    EXPECT_LT(usage.ru_maxrss - before, 64 * 1024) << "peak memory grew by " << (usage.ru_maxrss - before) << " KB";
+}
+
+// A FIFO named as a wave file, with or without a peer on its other end: refused at once.
+TEST(SdlSoundHostileFiles, AFifoIsNoPlayableFile) {
+    TempDir dir;
+    const auto fifo = dir.path() / "click.wav";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    SdlSound sound("no-such-driver", false);
+    for (bool peer : {false, true}) {
+        SCOPED_TRACE(peer ? "with a peer" : "alone");
+        const int held = peer ? open(fifo.c_str(), O_RDWR | O_NONBLOCK) : -1;
+        const auto t0 = Clock::now();
+        EXPECT_FALSE(sound.sndPlaySound(fifo.string(), forms::SND_ASYNC | forms::SND_NODEFAULT));
+        EXPECT_FALSE(sound.playToEnd(fifo.string()));
+        EXPECT_LT(msSince(t0), 500);
+        if (held >= 0) close(held);
+    }
 }
 
 TEST(SdlSoundFallback, UnknownDriverFallsBackToDummyAndKeepsTiming) {

@@ -189,7 +189,9 @@ TEST_P(UserInfTest, ReadOrAskedAgain) {
     // Read while the work runs; the splash's variables outlive its close.
     EXPECT_TRUE(platform.boxes.empty()) << "nothing is reported";
     EXPECT_EQ(readFile("first.txt"), "Ran earlier\r\n" + runLogLine("Ran ")) << "the start's line, as on any start";
-    if (c.bytes != nullptr) EXPECT_EQ(readFile("User.inf"), c.bytes) << "read, never written";
+    if (c.bytes != nullptr) {
+        EXPECT_EQ(readFile("User.inf"), c.bytes) << "read, never written";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UserInfTest,

@@ -105,8 +105,8 @@ sets="$(grep -cE $'^[0-9]+( - [0-9]+){6}\r$' "$results" || true)"
 click_control "$main" "${LISTING[@]}"
 list="$(wait_new_window "$main")"
 sleep 0.5
-inset="$(awk -v k="$TWIPS_PER_PIXEL" 'BEGIN { printf "%d", 3 * k + 0.5 }')"
-row="$(awk -v k="$TWIPS_PER_PIXEL" 'BEGIN { printf "%d", 22 * k }')"
+inset="$(awk -v k="$(twips_per_pixel)" 'BEGIN { printf "%d", 3 * k + 0.5 }')"
+row="$(awk -v k="$(twips_per_pixel)" 'BEGIN { printf "%d", 22 * k }')"
 fifth="$(region_shot list-fifth-row "$list" "$((LIST[0] + inset))" "$((LIST[1] + inset + 4 * row))" "${LIST[2]}" "$row")"
 below="$(region_shot list-below-fifth "$list" "$((LIST[0] + inset))" "$((LIST[1] + inset + 5 * row + row / 3))" \
   "${LIST[2]}" "$((LIST[3] - 5 * row - row / 3 - 60))")"

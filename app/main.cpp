@@ -2,7 +2,7 @@
 // executable.
 #include <QApplication>
 
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "common/qt/qt_platform.h"
 
 int main(int argc, char* argv[]) {

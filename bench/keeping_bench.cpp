@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/headless/headless.h"
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form4.h"
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "common/qt/qt_platform.h"
 #include "main_window/form1.h"
 #include "menus/form4.h"

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "common/qt/qt_platform.h"
 #include "main_window/form1.h"
 

@@ -36,6 +36,15 @@ auto Program::modal(F&& call) {
         int saved;
         ~Restore() { depth = saved; }
     } restore{depth_, saved};
+    // Whatever button was held went to the menu, box or drag: no control draws itself held after it.
+    struct Interrupt {
+        std::vector<Form*>& forms;
+        ~Interrupt() {
+            for (Form* f : forms) {
+                if (f->gestureState().target != nullptr) f->gesture().interrupted = true;
+            }
+        }
+    } interrupt{forms_};
     return call();
 }
 

@@ -114,8 +114,7 @@ TEST_F(NumberBoxesTest, AClickReleasedBeforeTheSixthTickGeneratesOnceAndOpensNoM
     press(form1().Command1);
     platform.advance(5 * kHoldTick);
     EXPECT_EQ(form1().i, 5);
-    release(form1().Command1);
-    form1().Command1.userClick();
+    release(form1().Command1);  // over the button: the release clicks it
     EXPECT_EQ(form1().i, 0);
     EXPECT_FALSE(form1().Timer5.enabled());
     platform.advance(2000);
@@ -131,10 +130,12 @@ TEST_F(NumberBoxesTest, PressesClearTheIconBorderAndFollowEachSurfacesRules) {
         const char* name;
         bool leftDrags;   // a left press drags the window while "&Easy Move" is checked
         bool rightMenu;   // a right press opens the Program menu at the pointer
+        bool dragPanel;   // a left press starts the panel's own drag, dropped back on the panel
     };
     const Case cases[] = {
-        {"Command1", false, false}, {"Frame1", true, true},   {"Label2", true, true},   {"Label4", true, true},
-        {"Label10", true, true},    {"Label18", false, true}, {"Label19", false, true},
+        {"Command1", false, false, false}, {"Frame1", true, true, false},   {"Label2", true, true, false},
+        {"Label4", true, true, false},     {"Label10", true, true, false},  {"Label18", false, true, true},
+        {"Label19", false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,8 +143,13 @@ TEST_F(NumberBoxesTest, PressesClearTheIconBorderAndFollowEachSurfacesRules) {
             event([&] { form2().EasyMove.setChecked(easyMove); });
             platform.drags.clear();
             giveIconBorder();
-            press(control(c.name));
-            release(control(c.name));
+            if (c.dragPanel) {
+                // The press itself never reaches the panel: it is the drop that clears the border.
+                ASSERT_TRUE(headless::dragAndDrop(control(c.name), control(c.name)));
+            } else {
+                press(control(c.name));
+                release(control(c.name));
+            }
             EXPECT_EQ(form1().Image1.borderStyle(), 0);
             EXPECT_EQ(platform.drags.size(), c.leftDrags && easyMove ? 1u : 0u) << "Easy Move " << easyMove;
         }

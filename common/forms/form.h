@@ -112,7 +112,8 @@ public:
     // The mouse gesture of the window or one of its controls (input.cpp): one at a time, as there
     // is one pointer. A press that became a window move delivers neither its release nor its click.
     struct Gesture {
-        const void* target = nullptr;  // the control pressed, or the form itself
+        Control* control = nullptr;    // the control pressed
+        bool onForm = false;           // or the window itself
         int button = 0;
         bool afterDouble = false;      // the release that ends a double-click clicks nothing
         bool moved = false;            // the window moved under the held button

@@ -22,14 +22,14 @@ Press Control::userPress(int button, int shift, float x, float y) {
     if (!inputOn(*this)) return Press::Refused;
     // The panel's own drag starts instead: its drop, not its press, is what the window sees.
     if (startsDrag(*this, button)) return Press::StartsDrag;
-    form_.gesture() = {this, button, false, false};
+    form_.gesture() = {this, false, button, false, false};
     userMouseDown(button, shift, x, y);
     return Press::Delivered;
 }
 
 void Control::userRelease(int button, int shift, float x, float y, bool over) {
     const Form::Gesture g = form_.gestureState();
-    const bool mine = g.target == this && g.button == button;
+    const bool mine = g.control == this && g.button == button;
     if (mine) form_.gesture() = {};
     // The window manager took the press for a move of the window: the release is the end of the
     // move, not an input of the control.
@@ -48,25 +48,25 @@ Press Control::userSecondPress(int button, int shift, float x, float y) {
         return userPress(button, shift, x, y);
     }
     if (!inputOn(*this)) return Press::Refused;
-    form_.gesture() = {this, button, true, false};
+    form_.gesture() = {this, false, button, true, false};
     userDblClick();
     return Press::Delivered;
 }
 
 bool Control::heldState() const {
     const Form::Gesture& g = form_.gestureState();
-    return g.target == this && g.button == vbLeftButton && !g.moved && !g.interrupted;
+    return g.control == this && g.button == vbLeftButton && !g.moved && !g.interrupted;
 }
 
 void Form::userPress(int button, int shift, float x, float y) {
     if (!state_.loaded || !state_.enabled) return;
-    gesture_ = {this, button, false, false};
+    gesture_ = {nullptr, true, button, false, false};
     userMouseDown(button, shift, x, y);
 }
 
 void Form::userRelease(int button, int shift, float x, float y, bool over) {
     const Gesture g = gesture_;
-    const bool mine = g.target == this && g.button == button;
+    const bool mine = g.onForm && g.button == button;
     if (mine) gesture_ = {};
     if (mine && g.moved) return;
     userMouseUp(button, shift, x, y);
@@ -79,13 +79,13 @@ void Form::userSecondPress(int button, int shift, float x, float y) {
         return;
     }
     if (!state_.loaded || !state_.enabled) return;
-    gesture_ = {this, button, true, false};
+    gesture_ = {nullptr, true, button, true, false};
     userDblClick();
 }
 
 void Form::userMoved(Twips left, Twips top) {
     if (!state_.loaded) return;
-    if (gesture_.target != nullptr) gesture_.moved = true;
+    if (gesture_.control != nullptr || gesture_.onForm) gesture_.moved = true;
     if (state_.design.left == left && state_.design.top == top) return;
     move(left, top);
 }

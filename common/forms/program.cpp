@@ -38,13 +38,16 @@ auto Program::modal(F&& call) {
     } restore{depth_, saved};
     // Whatever button was held went to the menu, box or drag: no control draws itself held after it.
     struct Interrupt {
-        std::vector<Form*>& forms;
+        Program& program;
         ~Interrupt() {
-            for (Form* f : forms) {
-                if (f->gestureState().target != nullptr) f->gesture().interrupted = true;
+            for (Form* f : program.forms_) {
+                Form::Gesture& g = f->gesture();
+                if (g.interrupted || (g.control == nullptr && !g.onForm)) continue;
+                g.interrupted = true;
+                if (g.control != nullptr && f->isLoaded()) program.platform_.controlChanged(*g.control);
             }
         }
-    } interrupt{forms_};
+    } interrupt{*this};
     return call();
 }
 

@@ -21,7 +21,6 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "common/qt/control_view.h"
 #include "common/qt/form_window.h"
 #include "common/qt/keys.h"
 #include "common/qt/looks.h"
@@ -327,45 +326,18 @@ bool QtPlatform::routeKey(FormWindow& window, QObject* watched, QKeyEvent* e) {
     int code = vbKeyCode(key);
     if (code == 0 && ascii != 0) code = QChar(ascii).toUpper().unicode();
     if (code == 0) return true;
+    // Alt+Down opens a combo box's list; it is not the arrow that steps it.
+    if (key == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)) code = 0;
 
     QPointer<FormWindow> guard(&window);
-    form.userKey(code, vbShift(e->modifiers()), ascii);
+    if (code != 0) form.userKey(code, vbShift(e->modifiers()), ascii);
     if (!guard || !form.isLoaded()) return true;
 
+    // The drop-down of a focused combo box opens as Qt's own: F4 or Alt+Down.
     forms::Control* focused = form.focusState();
-    if (focused == nullptr || focused != c || !inputOnForm(*focused)) return true;
-    switch (focused->kind()) {
-        case Kind::TextBox: {
-            // Deleting is typing nothing over the character beside the caret.
-            auto& box = static_cast<forms::TextBox&>(*focused);
-            if ((key != Qt::Key_Backspace && key != Qt::Key_Delete) || box.state().locked) break;
-            const int start = box.selStart(), length = box.selLength();
-            const int size = static_cast<int>(box.state().caption.size());
-            if (length == 0) {
-                if (key == Qt::Key_Backspace && start > 0) box.setSelection(start - 1, 1);
-                if (key == Qt::Key_Delete && start < size) box.setSelection(start, 1);
-            }
-            if (box.selLength() > 0) box.userType("");
-            break;
-        }
-        case Kind::ListBox: {
-            auto& list = static_cast<forms::ListBox&>(*focused);
-            if (key == Qt::Key_Up && list.listIndexState() > 0) list.userSelect(list.listIndexState() - 1);
-            if (key == Qt::Key_Down) list.userSelect(list.listIndexState() + 1);
-            break;
-        }
-        case Kind::ComboBox: {
-            auto& combo = static_cast<forms::ComboBox&>(*focused);
-            const int index = combo.state().value;
-            if (key == Qt::Key_Up && index > 0) combo.userChoose(index - 1);
-            if (key == Qt::Key_Down && !(e->modifiers() & Qt::AltModifier)) combo.userChoose(index + 1);
-            if (key == Qt::Key_F4 || (key == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) {
-                if (auto* box = qobject_cast<QComboBox*>(window.widgetOf(focused))) box->showPopup();
-            }
-            break;
-        }
-        default:
-            break;
+    if (focused != nullptr && focused == c && focused->kind() == Kind::ComboBox && inputOnForm(*focused) &&
+        (key == Qt::Key_F4 || (key == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)))) {
+        if (auto* box = qobject_cast<QComboBox*>(window.widgetOf(focused))) box->showPopup();
     }
     return true;
 }

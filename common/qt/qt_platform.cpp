@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -124,6 +125,16 @@ void QtPlatform::timerChanged(forms::Timer& timer) {
 
 // ---- modal calls
 
+// A box sizes itself to its text and buttons; a short text would cut its title. The window
+// manager's title font is bolder than ours: a quarter more, and room for its close button.
+static void widenForTitle(QMessageBox& box) {
+    const int want = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) * 5 / 4 + 64;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+
 int QtPlatform::messageBox(const std::string& message, int style, const std::string& title) {
     QMessageBox box;
     box.setWindowTitle(text(title));
@@ -155,8 +166,11 @@ int QtPlatform::messageBox(const std::string& message, int style, const std::str
     // The first button is the default, unless the style names the second or the third.
     const size_t first = std::min<size_t>(static_cast<size_t>((style >> 8) & 0x3), choices.size() - 1);
     box.setDefaultButton(choices[first].button);
-    // Above the program's own topmost windows.
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    // A dialog with a title and a close button only, above the program's own topmost windows:
+    // without the customize hint the window manager adds minimise and maximise buttons.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::WindowStaysOnTopHint);
+    widenForTitle(box);
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (const Choice& c : choices) {
@@ -172,7 +186,8 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(text(prompt));
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint);
     if (dialog.exec() != QDialog::Accepted) return "";
     return dialog.textValue().toStdString();
 }

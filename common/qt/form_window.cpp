@@ -268,6 +268,21 @@ QPoint FormWindow::globalPoint(float x, float y) const {
     return client_->mapToGlobal(QPoint(px(static_cast<forms::Twips>(x)), px(static_cast<forms::Twips>(y))));
 }
 
+void FormWindow::systemMoveStarted(QPoint from) {
+    systemMove_ = true;
+    moveFrom_ = from;
+    windowFrom_ = pos();
+}
+
+void FormWindow::systemMoveReleased(QPoint at) {
+    if (!systemMove_) return;
+    systemMove_ = false;
+    const QPoint by = at - moveFrom_;
+    if (by.manhattanLength() < QApplication::startDragDistance() && pos() == windowFrom_) return;
+    const QPoint now = windowFrom_ + by;
+    form_.userMoved(twips(now.x()), twips(now.y()));
+}
+
 void FormWindow::followPointer() {
     if (QGuiApplication::mouseButtons() == Qt::NoButton) return;
     // No window manager to move us: follow the pointer here until the button comes up, as the

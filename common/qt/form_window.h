@@ -41,6 +41,11 @@ public:
     QPoint globalPoint(float x, float y) const;
     // The window follows the pointer until the button is released (no window manager move).
     void followPointer();
+    // The window manager moves the window from a press at `from` (global pixels). The release
+    // of that press tells the run time whether the window moved, before the release is delivered:
+    // the window manager reports the new place only some time after.
+    void systemMoveStarted(QPoint from);
+    void systemMoveReleased(QPoint at);
     // Repaints the widget with the next frame: timers may change a control hundreds of times a
     // second, the screen shows it at most once a frame.
     void repaintSoon(QWidget* w) override;
@@ -65,7 +70,10 @@ private:
     QWidget* client_ = nullptr;
     QHash<const forms::Control*, QWidget*> widgets_;
     QHash<const QWidget*, forms::Control*> controls_;
-    QPointer<QWidget> marked_;  // the widget that shows the focus mark
+    QPointer<QWidget> marked_;
+    bool systemMove_ = false;
+    QPoint moveFrom_;     // the pointer at the press that started the window manager's move
+    QPoint windowFrom_;   // the window's place then  // the widget that shows the focus mark
     bool syncPending_ = false;  // mapping or unmapping waits for the end of the handler that asked for it
     QList<QPointer<QWidget>> dirty_;  // widgets to repaint with the next frame
     QTimer frame_;

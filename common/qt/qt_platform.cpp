@@ -240,7 +240,10 @@ void QtPlatform::dragWindow(forms::Form& form) {
     // The button may already be up (the yield before the drag handled the release): then there is
     // nothing to drag, as on the design's platform.
     if (w == nullptr || !w->isVisible() || QGuiApplication::mouseButtons() == Qt::NoButton) return;
-    if (QWindow* handle = w->windowHandle(); handle != nullptr && handle->startSystemMove()) return;
+    if (QWindow* handle = w->windowHandle(); handle != nullptr && handle->startSystemMove()) {
+        w->systemMoveStarted(QCursor::pos());
+        return;
+    }
     w->followPointer();
 }
 
@@ -363,10 +366,18 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
             FormWindow* w = windowOf(watched);
             return w != nullptr && routeKey(*w, watched, static_cast<QKeyEvent*>(event));
         }
+        case QEvent::MouseButtonRelease: {
+            FormWindow* w = windowOf(watched);
+            if (w == nullptr) return false;
+            if (w->form().state().enabled) {
+                w->systemMoveReleased(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+                return false;
+            }
+            return true;
+        }
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::Wheel:

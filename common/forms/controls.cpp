@@ -88,10 +88,7 @@ void ListBox::reset() {
     items_ = design_.items;
     ticks_.assign(items_.size(), false);
     listIndex_ = -1;
-    rowChange_ = {RowChange::All, -1, rowChange_.serial + 1};
 }
-
-void ListBox::rowsChanged(RowChange::What what, int row) { rowChange_ = {what, row, rowChange_.serial + 1}; }
 
 void ListBox::check(int index) {
     if (index < 0 || index >= static_cast<int>(items_.size())) throw Error(381, "Invalid property array index");
@@ -101,7 +98,6 @@ void ListBox::addItem(const std::string& item) {
     use();
     items_.push_back(item);
     ticks_.push_back(false);
-    rowsChanged(RowChange::Added, static_cast<int>(items_.size()) - 1);
     changed();
 }
 
@@ -111,7 +107,6 @@ void ListBox::removeItem(int index) {
     items_.erase(items_.begin() + index);
     ticks_.erase(ticks_.begin() + index);
     if (listIndex_ >= static_cast<int>(items_.size())) listIndex_ = static_cast<int>(items_.size()) - 1;
-    rowsChanged(RowChange::Removed, index);
     changed();
 }
 
@@ -120,7 +115,6 @@ void ListBox::clear() {
     items_.clear();
     ticks_.clear();
     listIndex_ = -1;
-    rowsChanged(RowChange::All, -1);
     changed();
 }
 
@@ -145,7 +139,6 @@ void ListBox::setSelected(int index, bool v) {
     use();
     check(index);
     ticks_[static_cast<size_t>(index)] = v;
-    rowsChanged(RowChange::Tick, index);
     changed();
 }
 
@@ -175,7 +168,6 @@ void ListBox::userToggle(int index) {
         if (index < 0 || index >= static_cast<int>(items_.size())) return;
         listIndex_ = index;
         ticks_[static_cast<size_t>(index)] = !ticks_[static_cast<size_t>(index)];
-        rowsChanged(RowChange::Tick, index);
         changed();
         fire(Click);
     });

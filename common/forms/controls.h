@@ -64,23 +64,13 @@ public:
     const std::vector<std::string>& itemsState() const { return items_; }
     const std::vector<bool>& ticksState() const { return ticks_; }
     int listIndexState() const { return listIndex_; }
-    // The last change of the rows, numbered, so a platform can follow the list change by change
-    // without comparing rows: one row added at the end, one removed, one tick, or all of them.
-    struct RowChange {
-        enum What { All, Added, Removed, Tick } what = All;
-        int row = -1;
-        unsigned long serial = 0;
-    };
-    const RowChange& rowChangeState() const { return rowChange_; }
     void userSelect(int index);  // selects the item; in a check-box list it also toggles the tick
     void userToggle(int index);  // ticks or unticks the item, as a click on its check box does
     void reset() override;
 
 private:
     void check(int index);
-    void rowsChanged(RowChange::What what, int row);
     std::vector<std::string> items_;
-    RowChange rowChange_;
     std::vector<bool> ticks_;
     int listIndex_ = -1;
 };

@@ -13,7 +13,7 @@ constexpr std::array<ViewFacts, 22> kViews{{
     {Family::Panels, Opaque::UnlessTransparent, Through::No},  // Label
     {Family::Native, Opaque::Yes, Through::No},                // TextBox
     {Family::Buttons, Opaque::Yes, Through::No},               // CommandButton
-    {Family::Native, Opaque::No, Through::No},                 // ListBox
+    {Family::List, Opaque::Yes, Through::No},                  // ListBox
     {Family::Native, Opaque::No, Through::No},                 // ComboBox
     {Family::Panels, Opaque::No, Through::WithoutHandlers},    // Image: the music icon on the music button's face
     {Family::Panels, Opaque::No, Through::Yes},                // Line

@@ -17,7 +17,8 @@ enum class Family {
     Buttons,  // buttons, check boxes, option buttons (button_views)
     Panels,   // panels, labels, frames, images, lines, status and progress bars, gradients, tabs, locked text boxes (panel_views)
     Bars,     // scroll bars and up-down controls (bar_views)
-    Native,   // Qt's own widgets: text boxes, lists, combo boxes, the calendar (native_views)
+    List,     // the list box, drawn from the run time's rows (list_view)
+    Native,   // Qt's own widgets: text boxes, combo boxes, the calendar (native_views)
 };
 
 enum class Opaque { No, Yes, UnlessTransparent };

@@ -3,16 +3,12 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "common/qt/button_views.h"
 #include "common/qt/kinds.h"
 #include "common/qt/looks.h"
 #include "common/qt/qt_platform.h"
@@ -24,38 +20,6 @@ using forms::Kind;
 namespace {
 
 bool inputOn(const forms::Control& c) { return c.form().state().enabled && c.takesInput(); }
-
-// A row of a list: its tick box (in a list with check boxes) as the other check boxes draw it,
-// then its text; the selected row in the highlight colours.
-class ListRow : public QStyledItemDelegate {
-public:
-    ListRow(const forms::Control& list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        const bool selected = option.state & QStyle::State_Selected;
-        if (selected) p->fillRect(r, QColor(0, 0, 128));
-        int x = r.left() + 2;
-        if (list_.state().style == 1) {
-            const QRect box(x, r.top() + (r.height() - kCheckSize) / 2, kCheckSize, kCheckSize);
-            p->fillRect(box, Qt::white);
-            wellEdge(*p, box);
-            if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) drawTick(*p, box, Qt::black);
-            x = r.left() + listCheckZone();
-        }
-        p->setFont(option.font);
-        p->setPen(selected ? QColor(Qt::white) : color(list_.state().foreColor, Qt::black));
-        p->drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    index.data(Qt::DisplayRole).toString());
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), std::max(kCheckSize + 2, QFontMetrics(option.font).height() + 1)};
-    }
-
-private:
-    const forms::Control& list_;
-};
 
 QPalette colours(QWidget* w, const forms::Design& s, const QColor& back, const QColor& fore) {
     QPalette pal = w->palette();
@@ -69,56 +33,7 @@ QPalette colours(QWidget* w, const forms::Design& s, const QColor& back, const Q
     return pal;
 }
 
-QListWidgetItem* newRow(const std::string& t, bool ticks, bool ticked) {
-    auto* item = new QListWidgetItem(text(t));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (ticks) item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    return item;
-}
-
-constexpr const char* kSerial = "pickoryRowSerial";
-
-// The rows follow the list change by change: an added row is appended, a removed row taken out by
-// its index, a tick set on its row; only a clear or a reload builds them all again. So an add
-// costs the same in a list of a hundred rows as in one of a hundred thousand.
-void updateList(forms::ListBox& lb, QListWidget* list) {
-    const auto& items = lb.itemsState();
-    const auto& ticks = lb.ticksState();
-    const bool withTicks = lb.state().style == 1;
-    const forms::ListBox::RowChange& change = lb.rowChangeState();
-    const QVariant seen = list->property(kSerial);
-    const unsigned long last = seen.isValid() ? seen.toULongLong() : 0;
-    if (!seen.isValid() || change.serial != last) {
-        const bool one = seen.isValid() && change.serial == last + 1;
-        const int want = static_cast<int>(items.size());
-        if (one && change.what == forms::ListBox::RowChange::Added && list->count() + 1 == want) {
-            list->addItem(newRow(items.back(), withTicks, ticks.back()));
-        } else if (one && change.what == forms::ListBox::RowChange::Removed && list->count() == want + 1) {
-            delete list->takeItem(change.row);
-        } else if (one && change.what == forms::ListBox::RowChange::Tick && list->count() == want) {
-            list->item(change.row)->setCheckState(ticks[static_cast<size_t>(change.row)] ? Qt::Checked : Qt::Unchecked);
-        } else {
-            list->clear();
-            for (int i = 0; i < want; ++i) list->addItem(newRow(items[static_cast<size_t>(i)], withTicks, ticks[static_cast<size_t>(i)]));
-        }
-        list->setProperty(kSerial, QVariant::fromValue<qulonglong>(change.serial));
-    }
-    const int index = lb.listIndexState();
-    if (index >= 0 && index < list->count()) {
-        // A new list's current row is its first without being selected: test the selection too.
-        if (list->currentRow() != index || !list->item(index)->isSelected()) {
-            list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-            list->scrollToItem(list->item(index));
-        }
-    } else if (list->currentRow() != -1 || !list->selectedItems().isEmpty()) {
-        list->clearSelection();
-        list->setCurrentRow(-1);
-    }
-}
-
 }  // namespace
-
-int listCheckZone() { return 2 + kCheckSize + 4; }
 
 QWidget* makeNative(ViewHost& host, forms::Control& c, QWidget* parent) {
     QWidget* made = nullptr;
@@ -140,17 +55,6 @@ QWidget* makeNative(ViewHost& host, forms::Control& c, QWidget* parent) {
             QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, sync);
             QObject::connect(edit, &QLineEdit::selectionChanged, edit, sync);
             made = edit;
-            break;
-        }
-        case Kind::ListBox: {
-            auto* list = new QListWidget(parent);
-            list->setSelectionMode(QAbstractItemView::SingleSelection);
-            list->setContextMenuPolicy(Qt::NoContextMenu);
-            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            // Every row has the same height: the view need not measure thousands of rows on each add.
-            list->setUniformItemSizes(true);
-            list->setItemDelegate(new ListRow(c, list));
-            made = list;
             break;
         }
         case Kind::ComboBox: {
@@ -219,12 +123,6 @@ void updateNative(forms::Control& c, QWidget* w, bool coloursChanged) {
             if (s.mousePointer == 0 && w->cursor().shape() != shape) w->setCursor(shape);
             break;
         }
-        case Kind::ListBox: {
-            auto* list = static_cast<QListWidget*>(w);
-            if (coloursChanged) list->setPalette(colours(list, s, Qt::white, Qt::black));
-            updateList(static_cast<forms::ListBox&>(c), list);
-            break;
-        }
         case Kind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(w);
             QSignalBlocker block(combo);
@@ -270,8 +168,6 @@ bool NativeInput::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == nullptr) return false;
     forms::Control& c = control_;
-    auto* list = c.kind() == Kind::ListBox ? qobject_cast<QListWidget*>(own_) : nullptr;
-    const bool listArea = list != nullptr && w == list->viewport();
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -284,30 +180,20 @@ bool NativeInput::eventFilter(QObject* watched, QEvent* event) {
             QPointer<QWidget> guard(w);
             if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
                 const bool second = event->type() == QEvent::MouseButtonDblClick;
-                const forms::Press r = second ? c.userSecondPress(m.button, m.shift, m.x, m.y) : c.userPress(m.button, m.shift, m.x, m.y);
-                if (listArea && guard && !second && r == forms::Press::Delivered && e->button() == Qt::LeftButton) {
-                    // A list's click is its own: on a check box it ticks, on the text it selects.
-                    const QPoint inView = e->position().toPoint();
-                    const QModelIndex index = list->indexAt(inView);
-                    if (index.isValid()) {
-                        auto& lb = static_cast<forms::ListBox&>(c);
-                        const QRect item = list->visualRect(index);
-                        if (c.state().style == 1 && inView.x() - item.left() < listCheckZone()) {
-                            lb.userToggle(index.row());
-                        } else {
-                            lb.userSelect(index.row());
-                        }
-                    }
+                if (second) {
+                    c.userSecondPress(m.button, m.shift, m.x, m.y);
+                } else {
+                    c.userPress(m.button, m.shift, m.x, m.y);
                 }
-                // Outside a list the widget goes on with its own handling (caret, drop-down, date).
-                return listArea;
+                // The widget goes on with its own handling (caret, drop-down, date).
+                return false;
             }
             if (event->type() == QEvent::MouseButtonRelease) {
                 c.userRelease(m.button, m.shift, m.x, m.y, own_->rect().contains(at));
-                return listArea;
+                return false;
             }
             c.userMouseMove(m.buttons, m.shift, m.x, m.y);
-            return listArea;
+            return false;
         }
         case QEvent::Enter:
             if (w == own_) c.userEnter();

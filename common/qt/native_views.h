@@ -1,5 +1,4 @@
-// The kinds shown by Qt's own widgets: the editable text box, the list, the combo box and the
-// calendar. Each is kept showing the control's state, and its input reaches the run time through
+// The kinds shown by Qt's own widgets: the editable text box, the combo box and the calendar. Each is kept showing the control's state, and its input reaches the run time through
 // one filter per control, as the drawn views' input does.
 #pragma once
 
@@ -9,13 +8,11 @@
 
 namespace qt {
 
-// Makes the widget of an editable text box, a list, a combo box or a calendar.
+// Makes the widget of an editable text box, a combo box or a calendar.
 QWidget* makeNative(ViewHost& host, forms::Control& control, QWidget* parent);
 // Shows the kind's own values on it; `coloursChanged` when the control's colours differ from
 // what the widget shows.
 void updateNative(forms::Control& control, QWidget* widget, bool coloursChanged);
-// Pixels at the left of a list row that belong to its tick box.
-int listCheckZone();
 
 // The mouse, drop and focus input of a native widget and its inner widgets, as gestures.
 class NativeInput : public QObject {

@@ -5,6 +5,7 @@
 #include "common/qt/bar_views.h"
 #include "common/qt/button_views.h"
 #include "common/qt/kinds.h"
+#include "common/qt/list_view.h"
 #include "common/qt/looks.h"
 #include "common/qt/native_views.h"
 #include "common/qt/panel_views.h"
@@ -56,6 +57,7 @@ QWidget* makeWidget(ViewHost& host, forms::Control& c, QWidget* parent) {
         case Family::None: return nullptr;
         case Family::Native: return makeNative(host, c, parent);
         case Family::Bars: return new BarView(host, c, parent);
+        case Family::List: return new ListView(host, c, parent);
         case Family::Buttons:
             if (c.kind() == Kind::SSCheck || c.kind() == Kind::SSOption) return new CheckView(host, c, parent, c.kind() == Kind::SSOption);
             return new ButtonView(host, c, parent);
@@ -114,7 +116,11 @@ void updateWidget(ViewHost& host, forms::Control& c, QWidget* w, Applied& applie
     if (w->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     const bool shows = showsOnScreen(c);
     if (w->isVisibleTo(w->parentWidget()) != shows) w->setVisible(shows);
-    host.repaintSoon(w);
+    if (auto* view = dynamic_cast<ControlView*>(w)) {
+        view->stateChanged();
+    } else {
+        host.repaintSoon(w);
+    }
 }
 
 }  // namespace qt

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -19,6 +19,7 @@
 #include "common/forms/forms.h"
 #include "common/qt/bar_views.h"
 #include "common/qt/form_window.h"
+#include "common/qt/list_view.h"
 #include "common/qt/looks.h"
 #include "common/qt/panel_views.h"
 #include "common/qt/qt_platform.h"
@@ -217,46 +218,43 @@ TEST_F(AdapterTest, ThumbDragRaisesScrollAndOneChangeOnlyWhenItEndsElsewhere) {
     EXPECT_EQ(take(), (Log{"HScroll1.MouseDown 1", "HScroll1.Scroll", "HScroll1.Change", "HScroll1.MouseUp 1"}));
 }
 
-// ---- the list: rows in step with the control, the first row selectable
+// ---- the list: drawn from the control's rows, the first row selectable
 
-TEST_F(AdapterTest, ListRowsFollowEachChange) {
-    auto* list = static_cast<QListWidget*>(widget(pad.List1));
-    auto rows = [list] {
-        std::vector<std::string> out;
-        for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
-        return out;
-    };
+TEST_F(AdapterTest, ListShowsTheControlsRowsAfterEachChange) {
+    auto* view = static_cast<qt::ListView*>(widget(pad.List1));
+    const int rows = (view->height() - 4) / view->rowHeight();
     app.dispatch([&] {
-        for (const char* t : {"one", "two", "three", "four"}) pad.List1.addItem(t);
+        for (int n = 0; n < rows + 3; ++n) pad.List1.addItem("row " + std::to_string(n));
     });
-    EXPECT_EQ(rows(), (std::vector<std::string>{"one", "two", "three", "four"}));
-    QListWidgetItem* kept = list->item(3);
-    app.dispatch([&] { pad.List1.removeItem(1); });
-    EXPECT_EQ(rows(), (std::vector<std::string>{"one", "three", "four"}));
-    EXPECT_EQ(list->item(2), kept) << "the other rows are not made again";
-    app.dispatch([&] {
-        pad.List1.removeItem(2);
-        pad.List1.addItem("five");
-        pad.List1.setVisible(false);  // a change of the control that is not of its rows
-        pad.List1.setVisible(true);
-    });
-    EXPECT_EQ(rows(), (std::vector<std::string>{"one", "three", "five"}));
+    EXPECT_TRUE(view->scrollBar()->isVisibleTo(view));
+    EXPECT_EQ(view->scrollBar()->maximum(), 3);
+    app.dispatch([&] { pad.List1.removeItem(0); });
+    EXPECT_EQ(view->scrollBar()->maximum(), 2);
+    // Selecting a row below the visible ones brings it into sight.
+    app.dispatch([&] { pad.List1.setListIndex(rows + 1); });
+    EXPECT_EQ(view->firstRow(), 2);
+    EXPECT_EQ(view->rowAt(QPoint(20, 2 + (rows - 1) * view->rowHeight() + view->rowHeight() / 2)), rows + 1);
     app.dispatch([&] { pad.List1.clear(); });
-    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(view->scrollBar()->isVisibleTo(view));
+    EXPECT_EQ(view->firstRow(), 0);
 }
 
 TEST_F(AdapterTest, AClickOnTheFirstRowShowsItSelected) {
-    auto* list = static_cast<QListWidget*>(widget(pad.List1));
+    auto* view = static_cast<qt::ListView*>(widget(pad.List1));
     app.dispatch([&] {
         pad.List1.addItem("first");
         pad.List1.addItem("second");
     });
     settle();
-    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);  // where Qt leaves a fresh list
-    const QPoint row = list->visualItemRect(list->item(0)).center();
-    click(list->viewport(), Qt::LeftButton, row);
+    const QPoint row(view->width() - 30, 2 + view->rowHeight() / 2);
+    ASSERT_EQ(view->rowAt(row), 0);
+    take();
+    click(view, Qt::LeftButton, row);
     EXPECT_EQ(pad.List1.listIndex(), 0);
-    EXPECT_TRUE(list->item(0)->isSelected());
+    EXPECT_EQ(take(), (Log{"List1.MouseDown 1", "List1.Click", "List1.MouseUp 1"}));
+    settle();
+    EXPECT_EQ(view->grab().toImage().pixelColor(row), QColor(0, 0, 128)) << "drawn in the highlight";
+    EXPECT_EQ(pad.focusState(), &pad.List1);
 }
 
 // ---- what a widget shows

@@ -189,6 +189,8 @@ struct SwitchCase {
     const char* stopper;
     const char* starter;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.stopper << " then " << c.starter; }
 
 class IdleSwitchTest : public NumberBoxesTest, public ::testing::WithParamInterface<SwitchCase> {};
 

@@ -104,6 +104,8 @@ struct AddressCase {
     const char* address;
     bool opened;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.address; }
 
 class OpenAddressTest : public WebPanelsTest, public ::testing::WithParamInterface<AddressCase> {};
 

@@ -24,6 +24,8 @@ struct Screen {
     Twips width, height;
     Twips left, top;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const Screen& c, std::ostream* os) { *os << "screen " << c.width << " x " << c.height << " twips"; }
 
 class CentringTest : public PickoryTest, public ::testing::WithParamInterface<Screen> {};
 

@@ -103,6 +103,13 @@ TEST_F(NumberBoxesTest, HoldingOpensTheHoldMenuOnTheSixthTickAndAHoldRightAfterO
     expectHoldMenuAfter(6);
 }
 
+TEST_F(NumberBoxesTest, AfterTheHoldMenuTheButtonIsNoLongerDrawnHeld) {
+    press(form1().Command1);
+    EXPECT_TRUE(form1().Command1.heldState());
+    expectHoldMenuAfter(6);
+    EXPECT_FALSE(form1().Command1.heldState()) << "the menu took the button";
+}
+
 TEST_F(NumberBoxesTest, ARightPressHeldOpensTheHoldMenuToo) {
     press(form1().Command1, forms::vbRightButton);
     expectHoldMenuAfter(6);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
@@ -170,6 +171,25 @@ TEST_F(AdapterTest, RightPressDoesNotFocusAButton) {
     EXPECT_EQ(pad.focusState(), &pad.Command2);
     settle();
     EXPECT_TRUE(widget(pad.Command2)->hasFocus()) << "Qt's focus follows the form's";
+}
+
+TEST_F(AdapterTest, OnlyTheFocusedButtonShowsAFocusMark) {
+    QWidget* first = widget(pad.Command1);
+    auto drawn = [](QWidget* w) {
+        settle();
+        QTest::qWait(40);  // repaints come with the next frame
+        return w->grab().toImage();
+    };
+    const QImage plain = drawn(first);
+    click(first, Qt::LeftButton, QPoint(10, 10));
+    ASSERT_EQ(pad.focusState(), &pad.Command1);
+    EXPECT_NE(drawn(first), plain) << "the focused button shows its mark";
+    // A press on the background leaves the focus, and its mark, where it was.
+    click(window().client(), Qt::LeftButton, QPoint(300, 280));
+    EXPECT_EQ(pad.focusState(), &pad.Command1);
+    EXPECT_TRUE(first->hasFocus());
+    click(widget(pad.Command2), Qt::LeftButton, QPoint(10, 10));
+    EXPECT_EQ(drawn(first), plain) << "the mark went with the focus";
 }
 
 // ---- scroll bar parts: 200 pixels, 15-pixel arrows, thumb of 15 at value 50

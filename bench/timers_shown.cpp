@@ -12,12 +12,40 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 #include "app/pickory.h"
 #include "common/qt/qt_platform.h"
 #include "main_window/form1.h"
 
 namespace {
+// CPU seconds of each thread of this process by its name: Qt's worker threads are "Thread (pooled)".
+std::map<std::string, double> threadCpu() {
+    std::map<std::string, double> out;
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        std::ifstream statFile(task.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        long long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14) utime = std::stoll(field);
+            if (i == 15) stime = std::stoll(field);
+        }
+        out[name] += static_cast<double>(utime + stime) / tick;
+    }
+    return out;
+}
+
 double cpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -59,9 +87,15 @@ int main(int argc, char* argv[]) {
             };
         });
         const double cpu0 = cpuSeconds();
+        const auto threads0 = threadCpu();
         QTimer::singleShot(kSeconds * 1000, &application, [&] { QApplication::exit(0); });
         QApplication::exec();
         cpu = cpuSeconds() - cpu0;
+        for (const auto& [name, seconds] : threadCpu()) {
+            const auto before = threads0.find(name);
+            const double used = seconds - (before != threads0.end() ? before->second : 0.0);
+            std::printf("  thread \"%s\": %.2f s\n", name.c_str(), used);
+        }
         platform.shutdown();
     }
     std::filesystem::remove_all(folder);

@@ -144,7 +144,6 @@ public:
     Press userPress(int button, int shift = 0, float x = 0, float y = 0);
     void userRelease(int button, int shift = 0, float x = 0, float y = 0, bool over = true);
     Press userSecondPress(int button, int shift = 0, float x = 0, float y = 0);
-    void userPointerMove(int buttons, int shift = 0, float x = 0, float y = 0) { userMouseMove(buttons, shift, x, y); }
     // Whether the control draws itself pressed: its gesture's left button is down.
     bool heldState() const;
 

@@ -8,29 +8,29 @@ namespace {
 
 // In the order of Kind.
 constexpr std::array<KindFacts, 22> kFacts{{
-    //  name             focus  dblclk left   click  widget
-    {"Label",            false, true,  false, true,  true},
-    {"TextBox",          true,  true,  false, true,  true},
-    {"CommandButton",    true,  false, true,  true,  true},
-    {"ListBox",          true,  true,  false, false, true},
-    {"ComboBox",         true,  true,  false, false, true},
-    {"Image",            false, true,  false, true,  true},
-    {"Line",             false, false, false, false, true},
-    {"Timer",            false, false, false, false, false},
-    {"Menu",             false, false, false, false, false},
-    {"SSCommand",        true,  false, true,  true,  true},
-    {"SSPanel",          false, true,  false, true,  true},
-    {"SSCheck",          true,  false, true,  true,  true},
-    {"SSOption",         true,  false, true,  true,  true},
-    {"SSFrame",          false, false, false, true,  true},
-    {"StatusBar",        false, false, false, true,  true},
-    {"ProgressBar",      false, false, false, true,  true},
-    {"FlatScrollBar",    true,  false, false, false, true},
-    {"UpDown",           false, false, false, false, true},
-    {"MonthView",        true,  false, false, false, true},
-    {"SSTab",            true,  false, false, false, true},
-    {"Gradient",         false, false, false, true,  true},
-    {"SysFact",          false, false, false, false, false},
+    // focus, double-click, left button only, clicks on release
+    {false, true,  false, true},   // Label
+    {true,  true,  false, true},   // TextBox
+    {true,  false, true,  true},   // CommandButton
+    {true,  true,  false, false},  // ListBox
+    {true,  true,  false, false},  // ComboBox
+    {false, true,  false, true},   // Image
+    {false, false, false, false},  // Line
+    {false, false, false, false},  // Timer
+    {false, false, false, false},  // Menu
+    {true,  false, true,  true},   // SSCommand
+    {false, true,  false, true},   // SSPanel
+    {true,  false, true,  true},   // SSCheck
+    {true,  false, true,  true},   // SSOption
+    {false, false, false, true},   // SSFrame
+    {false, false, false, true},   // StatusBar
+    {false, false, false, true},   // ProgressBar
+    {true,  false, false, false},  // FlatScrollBar
+    {false, false, false, false},  // UpDown
+    {true,  false, false, false},  // MonthView
+    {true,  false, false, false},  // SSTab
+    {false, false, false, true},   // Gradient
+    {false, false, false, false},  // SysFact
 }};
 
 static_assert(kFacts.size() == static_cast<size_t>(Kind::SysFact) + 1, "one row per kind");

@@ -7,12 +7,10 @@
 namespace forms {
 
 struct KindFacts {
-    const char* name;
     bool takesFocus;       // a left press or Tab gives it the focus
     bool hasDoubleClick;   // the second press of a double-click raises DblClick; otherwise it is a press again
     bool leftClickOnly;    // only a release of the left button clicks it (buttons, check boxes, option buttons)
     bool clicksOnRelease;  // a release over it clicks it; lists, combo boxes, bars and tabs click by their own steps
-    bool hasWidget;        // something on the screen; menus, timers and the colour-count control have none
 };
 
 const KindFacts& factsOf(Kind kind);

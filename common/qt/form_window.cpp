@@ -277,10 +277,10 @@ void FormWindow::systemMoveStarted(QPoint from) {
 void FormWindow::systemMoveReleased(QPoint at) {
     if (!systemMove_) return;
     systemMove_ = false;
-    const QPoint by = at - moveFrom_;
-    if (by.manhattanLength() < QApplication::startDragDistance() && pos() == windowFrom_) return;
-    const QPoint now = windowFrom_ + by;
-    form_.userMoved(twips(now.x()), twips(now.y()));
+    if ((at - moveFrom_).manhattanLength() < QApplication::startDragDistance() && pos() == windowFrom_) return;
+    // The place itself comes with the window manager's move event; here the press learns it moved.
+    const forms::FormDesign& d = form_.state().design;
+    form_.userMoved(d.left, d.top);
 }
 
 void FormWindow::followPointer() {

@@ -222,6 +222,25 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, IdleSwitchTest,
                                            SwitchCase{"Frame1", "Label6"}, SwitchCase{"Label4", "Frame1"}),
                          [](const auto& info) { return std::string(info.param.stopper) + "Then" + info.param.starter; });
 
+// The window manager carries out the drag that a press on the frame or a box starts; when the
+// window moved, the release ends the move and is no click, so the letters go on.
+TEST_F(NumberBoxesTest, DraggingTheWindowByABoxOrTheFrameLeavesTheLettersRunning) {
+    for (const char* name : {"Label4", "Frame1"}) {
+        SCOPED_TRACE(name);
+        platform.onDrag = [](forms::Form& f) { f.userMoved(f.state().design.left + 600, f.state().design.top + 300); };
+        click(control(name));
+        EXPECT_EQ(platform.drags.size(), 1u);
+        EXPECT_TRUE(form1().Timer6.enabled()) << "a moved press does not click";
+        platform.onDrag = nullptr;
+        platform.drags.clear();
+        click(control(name));  // a press without motion is a click as before
+        EXPECT_FALSE(form1().Timer6.enabled());
+        click(control(name));
+        EXPECT_TRUE(form1().Timer6.enabled());
+        platform.drags.clear();
+    }
+}
+
 TEST_F(NumberBoxesTest, AfterTheFirstSetClicksLeaveTheLettersStopped) {
     generate();
     const std::string set = numbers();

@@ -149,6 +149,19 @@ TEST_F(AdapterTest, GesturesDeliverTheEventsOfTheirKind) {
          {"Label1.MouseDown 2", "Label1.MouseUp 2", "Label1.Click"}},
         {"check box, right click", "Check1", [](QWidget* w) { click(w, Qt::RightButton, inside); },
          {"Check1.MouseDown 2", "Check1.MouseUp 2"}},
+        {"check box, left click", "Check1", [](QWidget* w) { click(w, Qt::LeftButton, inside); },
+         {"Check1.MouseDown 1", "Check1.MouseUp 1", "Check1.Click"}},
+        {"panel, middle click", "Panel1", [](QWidget* w) { click(w, Qt::MiddleButton, inside); },
+         {"Panel1.MouseDown 4", "Panel1.MouseUp 4", "Panel1.Click"}},
+        {"text box (Qt's widget), double-click", "Text1",
+         [](QWidget* w) {
+             click(w, Qt::LeftButton, inside);
+             mouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, inside);
+             release(w, Qt::LeftButton, inside);
+         },
+         {"Text1.MouseDown 1", "Text1.MouseUp 1", "Text1.Click", "Text1.DblClick", "Text1.MouseUp 1"}},
+        {"text box (Qt's widget), right click", "Text1", [](QWidget* w) { click(w, Qt::RightButton, inside); },
+         {"Text1.MouseDown 2", "Text1.MouseUp 2", "Text1.Click"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextOption>
 #include <algorithm>
 
 #include "common/qt/looks.h"
@@ -122,8 +123,36 @@ void LabelView::paintEvent(QPaintEvent*) {
         p.drawRect(r.adjusted(0, 0, -1, -1));
         r.adjust(1, 1, -1, -1);
     }
-    drawCaption(p, r, horizontal(s.alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text(s.caption),
-                color(s.foreColor, Qt::black), s.enabled);
+    if (s.caption.find('&') != std::string::npos) {
+        drawCaption(p, r, horizontal(s.alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                    text(s.caption), color(s.foreColor, Qt::black), s.enabled);
+        return;
+    }
+    if (s.caption.empty()) return;
+    const Qt::Alignment align = horizontal(s.alignment);
+    if (laidOut_ != s.caption || laidOutFont_ != font() || laidOutWidth_ != r.width() || laidOutAlign_ != align) {
+        caption_.setText(text(s.caption));
+        caption_.setTextFormat(Qt::PlainText);
+        caption_.setTextWidth(r.width());
+        QTextOption option(align);
+        option.setWrapMode(QTextOption::WordWrap);
+        caption_.setTextOption(option);
+        caption_.prepare(QTransform(), font());
+        laidOut_ = s.caption;
+        laidOutFont_ = font();
+        laidOutWidth_ = r.width();
+        laidOutAlign_ = align;
+        ++layouts_;
+    }
+    p.setClipRect(r);
+    if (!s.enabled) {
+        p.setPen(buttonHighlight());
+        p.drawStaticText(r.topLeft() + QPoint(1, 1), caption_);
+        p.setPen(buttonShadow());
+    } else {
+        p.setPen(color(s.foreColor, Qt::black));
+    }
+    p.drawStaticText(r.topLeft(), caption_);
 }
 
 // ---- the simple kinds

@@ -44,12 +44,23 @@ private:
     int layouts_ = 0;
 };
 
+// A label lays its caption out once per text, font and width (the number boxes change theirs
+// with every idle letter); a caption with an access key is drawn by Qt's text drawing each time.
 class LabelView : public ControlView {
 public:
     using ControlView::ControlView;
+    int layouts() const { return layouts_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    QStaticText caption_;
+    std::string laidOut_;
+    QFont laidOutFont_;
+    int laidOutWidth_ = -1;
+    Qt::Alignment laidOutAlign_;
+    int layouts_ = 0;
 };
 
 // The simple drawn kinds, each painted by one function: frame, image, line, status bar, progress

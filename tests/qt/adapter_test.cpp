@@ -313,6 +313,18 @@ TEST_F(AdapterTest, ACaptionChangeKeepsTooltipAndPointerAndLaysOutOnce) {
     EXPECT_EQ(panel->drawings(), drawings + 1);
 }
 
+TEST_F(AdapterTest, ALabelLaysOutEachCaptionOnce) {
+    auto* label = static_cast<qt::LabelView*>(widget(pad.Label1));
+    label->repaint();
+    const int layouts = label->layouts();
+    for (const char* caption : {"P", "I", "C", "K", "O"}) {
+        app.dispatch([&] { pad.Label1.setCaption(caption); });
+        label->repaint();
+        label->repaint();
+    }
+    EXPECT_EQ(label->layouts(), layouts + 5);
+}
+
 TEST_F(AdapterTest, ScrollBarTrackIsDrawnOncePerSize) {
     auto* bar = static_cast<qt::BarView*>(widget(pad.HScroll1));
     bar->repaint();

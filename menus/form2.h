@@ -2,7 +2,6 @@
 // and, shown as a window, the options dialog "Picko Advanced Options".
 //   form2_menus.cpp     the menu tree's mark toggles, the encryption choice and "&Easy Move"
 //   form2_commands.cpp  the commands of the menu items
-//   form2_options.cpp   the options dialog
 #pragma once
 
 #include <optional>

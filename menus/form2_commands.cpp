@@ -1,5 +1,5 @@
 // The commands of the menu items. Most hand over to the main window's public procedures.
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
 #include "menus/form4.h"

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "app/pickory.h"
 #include "common/forms/files.h"
-#include "common/pickory.h"
 #include "common/qt/qt_platform.h"
 
 int main(int argc, char* argv[]) {

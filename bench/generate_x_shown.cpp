@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "common/qt/qt_platform.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"

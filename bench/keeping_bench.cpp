@@ -13,7 +13,7 @@
 
 #include "bench/program_start.h"
 #include "common/headless/headless.h"
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form4.h"
 

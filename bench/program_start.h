@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 
 namespace bench {

@@ -20,7 +20,7 @@
 
 #include "bench/program_start.h"
 #include "bench/qt_wait.h"
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "common/qt/qt_platform.h"
 #include "main_window/form1.h"
 #include "menus/form4.h"

@@ -3,7 +3,7 @@
 // starts both, and its caption, not the timers, records which of the two it does next.
 #include <string>
 
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 
 namespace pickory {

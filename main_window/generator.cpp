@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/PLYWAV32.h"
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 
 namespace pickory {

@@ -5,7 +5,7 @@
 // sets a box or an option from code, so a command has the same effect as a click.
 #include <string>
 
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
 

@@ -1,6 +1,6 @@
 // The controls around the numbers: "Generate!" held for the hold menu, the number frame and its
 // mark, the seven number boxes, the idle letters and the two "777 " panels.
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
 

@@ -5,7 +5,7 @@
 #include "common/Drag1.h"
 #include "common/OnTop1.h"
 #include "common/PLYWAV32.h"
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
 #include "menus/form4.h"

@@ -3,7 +3,7 @@
 // Numbers" the ticket list; both windows keep the main window disabled while they are open.
 #include "common/OnTop1.h"
 #include "common/WebSite.h"
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
 #include "menus/form4.h"

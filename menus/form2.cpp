@@ -1,7 +1,7 @@
 // Form2's window design; the menus, their commands and the options dialog live in their own files.
 #include "menus/form2.h"
 
-#include "common/pickory.h"
+#include "app/pickory.h"
 
 namespace pickory {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/pickory.h"
 #include "common/OnTop1.h"
 #include "common/PLYWAV32.h"
 #include "common/WebSite.h"
-#include "common/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
 #include "menus/form4.h"

@@ -1,7 +1,7 @@
 // The menus' mark toggles: the mirrors of the main window's option boxes, the encryption choice
 // and "&Easy Move". A box changed from here runs the box's own click handler, as a user's click
 // does; that handler sets what only it sets (the Hidden2 marks, the Kelv timer).
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
 

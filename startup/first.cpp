@@ -2,7 +2,7 @@
 
 #include "common/OnTop1.h"
 #include "common/PLYWAV32.h"
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 
 namespace pickory {

@@ -1,7 +1,7 @@
 #include "startup/frmsplash.h"
 
 #include "common/OnTop1.h"
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form5.h"
 

@@ -1,5 +1,5 @@
 // The start-up work of the splash window's 21st tick, with its recovery when a file step fails.
-#include "common/pickory.h"
+#include "app/pickory.h"
 #include "main_window/form1.h"
 #include "startup/corvlogo.h"
 #include "startup/first.h"

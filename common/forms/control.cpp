@@ -2,6 +2,7 @@
 
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "common/forms/kinds.h"
 #include "common/forms/program.h"
 
 namespace forms {
@@ -152,20 +153,10 @@ void Control::refresh() {
     changed();
 }
 
-static bool takesFocus(Kind k) {
-    switch (k) {
-        case Kind::TextBox: case Kind::CommandButton: case Kind::SSCommand: case Kind::ListBox:
-        case Kind::ComboBox: case Kind::SSCheck: case Kind::SSOption: case Kind::FlatScrollBar:
-        case Kind::SSTab: case Kind::MonthView:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void Control::userMouseDown(int button, int shift, float x, float y) {
     run([&] {
-        if (takesFocus(kind_)) form_.focusTo(this);
+        // Only the left button gives the focus: a right press opens menus, it does not arm Enter.
+        if (button == vbLeftButton && factsOf(kind_).takesFocus) form_.focusTo(this);
         if (MouseDown) MouseDown(button, shift, x, y);
     });
 }
@@ -206,7 +197,7 @@ void Control::userDrop(Control& source, float x, float y) {
 
 void Control::userFocus() {
     run([&] {
-        if (takesFocus(kind_)) form_.focusTo(this);
+        if (factsOf(kind_).takesFocus) form_.focusTo(this);
     });
 }
 

@@ -12,6 +12,10 @@ namespace forms {
 class Form;
 class Control;
 
+// What a press of a mouse button did: reached the control as MouseDown, started the drag of a
+// panel with automatic dragging (the press itself is not delivered), or was refused (no input).
+enum class Press { Delivered, StartsDrag, Refused };
+
 enum class Kind {
     Label, TextBox, CommandButton, ListBox, ComboBox, Image, Line, Timer, Menu,
     SSCommand, SSPanel, SSCheck, SSOption, SSFrame,
@@ -134,7 +138,16 @@ public:
     std::function<void(int& keyCode, int shift)> KeyDown;
     std::function<void(int& keyAscii)> KeyPress;
 
-    // What a user does; the platform and the tests call these. Each runs as one event.
+    // A gesture of the mouse, as both platforms deliver it; the rules of which release clicks,
+    // what the second press of a double-click is and who takes the focus live here (input.cpp).
+    // `over`: the release happened over the control.
+    Press userPress(int button, int shift = 0, float x = 0, float y = 0);
+    void userRelease(int button, int shift = 0, float x = 0, float y = 0, bool over = true);
+    Press userSecondPress(int button, int shift = 0, float x = 0, float y = 0);
+    // Whether the control draws itself pressed: its gesture's left button is down.
+    bool heldState() const;
+
+    // Single events, one each; the gestures above are made of them.
     void userMouseDown(int button, int shift = 0, float x = 0, float y = 0);
     void userMouseUp(int button, int shift = 0, float x = 0, float y = 0);
     void userMouseMove(int button = 0, int shift = 0, float x = 0, float y = 0);

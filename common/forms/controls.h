@@ -186,6 +186,8 @@ public:
     int smallChange();
     int largeChange();
     bool vertical() const { return design_.style == 1; }
+    void userArrow(int direction);  // -1 the lower arrow, +1 the upper: a step of SmallChange
+    void userPage(int direction);   // a press on the track beside the thumb: a step of LargeChange
     void userSetValue(int v);  // an arrow, a track click or the thumb released: Change
     void userScroll(int v);    // the thumb dragged: Scroll, no Change
     void reset() override;

@@ -25,6 +25,7 @@ void Form::use() {
     focused_ = nullptr;
     default_ = nullptr;
     cancel_ = nullptr;
+    gesture_ = {};
     for (Control* c : controls_) {
         c->reset();
         if (c->design().isDefault) default_ = c;
@@ -69,6 +70,7 @@ void Form::unload() {
         if (c->kind() == Kind::Timer) app_.platform().timerChanged(static_cast<Timer&>(*c));
     }
     focused_ = nullptr;
+    gesture_ = {};
     app_.platform().formUnloaded(*this);
 }
 
@@ -300,6 +302,11 @@ void Form::userDrop(Control& source, float x, float y) {
     });
 }
 
+// The keys as the design's platform takes them: the window's preview first, then the focused
+// control. Enter presses a focused button or else the default button and Esc the cancel button,
+// at the key's down stroke; Space presses a focused button only once the character has been
+// through the preview, which may have moved the focus away. Text boxes, lists and combo boxes
+// take their editing and arrow keys here, so both platforms edit alike.
 void Form::userKey(int keyCode, int shift, int ascii) {
     run([&] {
         int key = keyCode;
@@ -315,20 +322,21 @@ void Form::userKey(int keyCode, int shift, int ascii) {
             if (page >= 0 && page < static_cast<int>(tabs.state().items.size())) tabs.setTab(page);
             return;
         }
-        if (key == vbKeyReturn || key == vbKeySpace) {
+        if (key == vbKeyReturn) {
             if (focused_ != nullptr && focused_->isButton() && focused_->takesInput()) {
                 if (focused_->Click) focused_->Click();
                 return;
             }
-        }
-        if (key == vbKeyReturn && default_ != nullptr && default_->takesInput()) {
-            if (default_->Click) default_->Click();
-            return;
+            if (default_ != nullptr && default_->takesInput()) {
+                if (default_->Click) default_->Click();
+                return;
+            }
         }
         if (key == vbKeyEscape && cancel_ != nullptr && cancel_->takesInput()) {
             if (cancel_->Click) cancel_->Click();
             return;
         }
+        if (focused_ != nullptr && focused_->takesInput() && controlKey(*focused_, key)) return;
         int a = ascii;
         if (a == 0) return;
         if (state_.design.keyPreview && KeyPress) KeyPress(a);
@@ -336,10 +344,49 @@ void Form::userKey(int keyCode, int shift, int ascii) {
         Control* target = focused_;
         if (target == nullptr || !target->takesInput()) return;
         if (target->KeyPress) target->KeyPress(a);
-        if (a >= 32 && target->kind() == Kind::TextBox) {
-            static_cast<TextBox*>(target)->userType(std::string(1, static_cast<char>(a)));
+        if (a == vbKeySpace && key == vbKeySpace && target->isButton()) {
+            if (target->Click) target->Click();
+            return;
+        }
+        if (target->kind() != Kind::TextBox) return;
+        auto& box = static_cast<TextBox&>(*target);
+        if (a == vbKeyBack) {
+            if (box.state().locked) return;
+            if (box.selLength() == 0 && box.selStart() > 0) box.setSelection(box.selStart() - 1, 1);
+            if (box.selLength() > 0) box.userType("");
+        } else if (a >= 32) {
+            box.userType(std::string(1, static_cast<char>(a)));
         }
     });
+}
+
+bool Form::controlKey(Control& c, int key) {
+    switch (c.kind()) {
+        case Kind::TextBox: {
+            if (key != vbKeyDelete) return false;
+            auto& box = static_cast<TextBox&>(c);
+            if (box.state().locked) return true;
+            const int size = static_cast<int>(box.state().caption.size());
+            if (box.selLength() == 0 && box.selStart() < size) box.setSelection(box.selStart(), 1);
+            if (box.selLength() > 0) box.userType("");
+            return true;
+        }
+        case Kind::ListBox: {
+            auto& list = static_cast<ListBox&>(c);
+            if (key == vbKeyUp && list.listIndexState() > 0) list.userSelect(list.listIndexState() - 1);
+            if (key == vbKeyDown) list.userSelect(list.listIndexState() + 1);
+            return key == vbKeyUp || key == vbKeyDown;
+        }
+        case Kind::ComboBox: {
+            auto& combo = static_cast<ComboBox&>(c);
+            const int index = combo.state().value;
+            if (key == vbKeyUp && index > 0) combo.userChoose(index - 1);
+            if (key == vbKeyDown) combo.userChoose(index + 1);
+            return key == vbKeyUp || key == vbKeyDown;
+        }
+        default:
+            return false;
+    }
 }
 
 void Form::userActivate() {

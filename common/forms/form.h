@@ -113,6 +113,24 @@ public:
     std::function<void(int& keyAscii)> KeyPress;
     std::function<void(Control& source, float x, float y)> DragDrop;
 
+    // The mouse gesture of the window or one of its controls (input.cpp): one at a time, as there
+    // is one pointer. A press that became a window move delivers neither its release nor its click.
+    struct Gesture {
+        Control* control = nullptr;    // the control pressed
+        bool onForm = false;           // or the window itself
+        int button = 0;
+        bool afterDouble = false;      // the release that ends a double-click clicks nothing
+        bool moved = false;            // the window moved under the held button
+        bool interrupted = false;      // a menu, box or drag opened by the press took the button
+    };
+    const Gesture& gestureState() const { return gesture_; }
+    Gesture& gesture() { return gesture_; }
+    void userPress(int button, int shift = 0, float x = 0, float y = 0);
+    void userRelease(int button, int shift = 0, float x = 0, float y = 0, bool over = true);
+    void userSecondPress(int button, int shift = 0, float x = 0, float y = 0);
+    // The window manager (or the platform's own follow of the pointer) moved the window.
+    void userMoved(Twips left, Twips top);
+
     // What a user does to the window itself.
     void userMouseDown(int button, int shift = 0, float x = 0, float y = 0);
     void userMouseUp(int button, int shift = 0, float x = 0, float y = 0);
@@ -135,6 +153,7 @@ public:
 private:
     void run(const std::function<void()>& action);
     void placeAtLoad();  // the start-up position: centred on the owner or the screen
+    bool controlKey(Control& c, int key);  // a focused control's own key; true when it took it
 
     Program& app_;
     FormDesign design_;
@@ -143,6 +162,7 @@ private:
     Control* focused_ = nullptr;
     Control* default_ = nullptr;
     Control* cancel_ = nullptr;
+    Gesture gesture_;
 };
 
 }  // namespace forms

@@ -38,6 +38,18 @@ auto Program::modal(F&& call) {
         int saved;
         ~Restore() { depth = saved; }
     } restore{depth_, saved};
+    // Whatever button was held went to the menu, box or drag: no control draws itself held after it.
+    struct Interrupt {
+        Program& program;
+        ~Interrupt() {
+            for (Form* f : program.forms_) {
+                Form::Gesture& g = f->gesture();
+                if (g.interrupted || (g.control == nullptr && !g.onForm)) continue;
+                g.interrupted = true;
+                if (g.control != nullptr && f->isLoaded()) program.platform_.controlChanged(*g.control);
+            }
+        }
+    } interrupt{*this};
     return call();
 }
 

@@ -60,11 +60,14 @@ inline constexpr int vbYes = 6;
 inline constexpr int vbNo = 7;
 
 // Key codes the windows look at.
+inline constexpr int vbKeyBack = 8;
 inline constexpr int vbKeyReturn = 13;
 inline constexpr int vbKeyEscape = 27;
 inline constexpr int vbKeySpace = 32;
 inline constexpr int vbKeyLeft = 37;
+inline constexpr int vbKeyUp = 38;
 inline constexpr int vbKeyRight = 39;
+inline constexpr int vbKeyDown = 40;
 inline constexpr int vbKeyDelete = 46;
 
 // The one run-time error: a file that cannot be written, a clipboard that cannot be opened, a bad index.

@@ -141,27 +141,32 @@ private:
     std::deque<std::function<forms::MenuItem*(forms::MenuItem&)>> menuAnswers_;
 };
 
-// ---- What a user does, in the order the platform delivers it.
-inline void press(forms::Control& c, int button = forms::vbLeftButton) { c.userMouseDown(button); }
-inline void release(forms::Control& c, int button = forms::vbLeftButton) { c.userMouseUp(button); }
+// ---- What a user does, through the same gesture entries the Qt platform calls.
+inline forms::Press press(forms::Control& c, int button = forms::vbLeftButton) { return c.userPress(button); }
+inline void release(forms::Control& c, int button = forms::vbLeftButton) { c.userRelease(button); }
 inline void click(forms::Control& c, int button = forms::vbLeftButton) {
-    c.userMouseDown(button);
-    c.userMouseUp(button);
-    c.userClick();
+    c.userPress(button);
+    c.userRelease(button);
 }
 inline void dblClick(forms::Control& c) {
     click(c);
-    c.userDblClick();
-    c.userMouseUp(forms::vbLeftButton);
+    c.userSecondPress(forms::vbLeftButton);
+    c.userRelease(forms::vbLeftButton);
 }
 inline void hover(forms::Control& c) {
     c.userEnter();
     c.userMouseMove();
 }
 inline void clickForm(forms::Form& f, int button = forms::vbLeftButton) {
-    f.userMouseDown(button);
-    f.userMouseUp(button);
-    f.userClick();
+    f.userPress(button);
+    f.userRelease(button);
+}
+// A left press on `source` that starts its drag, released over `target`. Returns false, and drops
+// nothing, when the press does not start a drag.
+inline bool dragAndDrop(forms::Control& source, forms::Control& target) {
+    if (source.userPress(forms::vbLeftButton) != forms::Press::StartsDrag) return false;
+    target.userDrop(source);
+    return true;
 }
 
 // The answers of a box's buttons, in their order, for the buttons part of its style.

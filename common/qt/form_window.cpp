@@ -6,14 +6,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
 
-#include "common/qt/control_view.h"
 #include "common/qt/keys.h"
 #include "common/qt/looks.h"
 #include "common/qt/qt_platform.h"
@@ -49,7 +47,8 @@ public:
     explicit Client(FormWindow& window) : QWidget(&window), window_(window) {
         setMouseTracking(true);
         setAcceptDrops(true);
-        setFocusPolicy(Qt::ClickFocus);
+        // A press on the background leaves the focus where it is, as the design's platform does.
+        setFocusPolicy(Qt::NoFocus);
     }
 
 protected:
@@ -60,28 +59,20 @@ protected:
         if (!d.picture.empty()) p.drawPixmap(0, 0, pixmapFile(window_.form().app().file(d.picture)));
     }
     void mousePressEvent(QMouseEvent* e) override {
-        afterDouble_ = false;
-        const QPointF at = e->position();
-        window_.form().userMouseDown(vbButton(e->button()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
-                                     static_cast<float>(twips(at.y())));
+        const MouseInput m = mouseInput(*e, e->position().toPoint());
+        window_.form().userPress(m.button, m.shift, m.x, m.y);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        const QPointF at = e->position();
-        forms::Form& form = window_.form();
-        const bool clicks = !afterDouble_ && rect().contains(at.toPoint());
-        afterDouble_ = false;
-        form.userMouseUp(vbButton(e->button()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
-                         static_cast<float>(twips(at.y())));
-        if (clicks) form.userClick();
+        const MouseInput m = mouseInput(*e, e->position().toPoint());
+        window_.form().userRelease(m.button, m.shift, m.x, m.y, rect().contains(e->position().toPoint()));
     }
-    void mouseDoubleClickEvent(QMouseEvent*) override {
-        afterDouble_ = true;
-        window_.form().userDblClick();
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        const MouseInput m = mouseInput(*e, e->position().toPoint());
+        window_.form().userSecondPress(m.button, m.shift, m.x, m.y);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        const QPointF at = e->position();
-        window_.form().userMouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
-                                     static_cast<float>(twips(at.y())));
+        const MouseInput m = mouseInput(*e, e->position().toPoint());
+        window_.form().userMouseMove(m.buttons, m.shift, m.x, m.y);
     }
     void dragEnterEvent(QDragEnterEvent* e) override {
         if (window_.dragSource(e->mimeData()) != nullptr) e->acceptProposedAction();
@@ -99,7 +90,6 @@ protected:
 
 private:
     FormWindow& window_;
-    bool afterDouble_ = false;
 };
 
 FormWindow::FormWindow(QtPlatform& platform, forms::Form& form) : QWidget(nullptr), platform_(platform), form_(form) {
@@ -139,8 +129,8 @@ FormWindow::~FormWindow() = default;
 void FormWindow::build() {
     std::vector<std::pair<forms::Control*, QWidget*>> made;
     for (forms::Control* c : form_.controls()) {
-        if (!hasWidget(c->kind())) continue;
         QWidget* w = makeWidget(*this, *c, client_);
+        if (w == nullptr) continue;
         w->setObjectName(text(c->name()));
         widgets_.insert(c, w);
         controls_.insert(w, c);
@@ -151,20 +141,7 @@ void FormWindow::build() {
         if (QWidget* box = widgets_.value(c->container(), nullptr)) w->setParent(box);
     }
     for (auto& [c, w] : made) w->raise();
-    for (auto& [c, w] : made) {
-        if (dynamic_cast<ControlView*>(w) == nullptr) {
-            // Qt's own widgets report their input through this window's filter.
-            w->setMouseTracking(true);
-            w->setAcceptDrops(true);
-            w->installEventFilter(this);
-            for (QWidget* inner : w->findChildren<QWidget*>()) {
-                inner->setMouseTracking(true);
-                inner->setAcceptDrops(true);
-                inner->installEventFilter(this);
-            }
-        }
-        updateWidget(*this, *c, w);
-    }
+    for (auto& [c, w] : made) updateWidget(*this, *c, w, applied_[w]);
 }
 
 void FormWindow::placeClient() {
@@ -270,7 +247,7 @@ void FormWindow::repaintSoon(QWidget* w) {
 void FormWindow::controlChanged(forms::Control& c) {
     QWidget* w = widgets_.value(&c, nullptr);
     if (w == nullptr) return;
-    updateWidget(*this, c, w);
+    updateWidget(*this, c, w, applied_[w]);
     if (c.kind() == Kind::SSTab) {
         // The page shown decides which of the tab control's children show.
         for (forms::Control* child : form_.controls()) {
@@ -282,8 +259,12 @@ void FormWindow::controlChanged(forms::Control& c) {
 
 void FormWindow::focusControl(forms::Control* c) {
     PlatformApplying guard(platform_);
-    client_->update();  // the focus marks are drawn from the form's focus
     QWidget* w = widgets_.value(c, nullptr);
+    // The focus mark is drawn from the form's focus: the control that lost it and the one that
+    // has it now are repainted, and no other.
+    if (marked_ && marked_ != w) marked_->update();
+    if (w != nullptr) w->update();
+    marked_ = w;
     if (w != nullptr) {
         w->setFocus(Qt::OtherFocusReason);
     } else {
@@ -302,6 +283,21 @@ forms::Control* FormWindow::controlOf(const QWidget* w) const {
 
 QPoint FormWindow::globalPoint(float x, float y) const {
     return client_->mapToGlobal(QPoint(px(static_cast<forms::Twips>(x)), px(static_cast<forms::Twips>(y))));
+}
+
+void FormWindow::systemMoveStarted(QPoint from) {
+    systemMove_ = true;
+    moveFrom_ = from;
+    windowFrom_ = pos();
+}
+
+void FormWindow::systemMoveReleased(QPoint at) {
+    if (!systemMove_) return;
+    systemMove_ = false;
+    if ((at - moveFrom_).manhattanLength() < QApplication::startDragDistance() && pos() == windowFrom_) return;
+    // The place itself comes with the window manager's move event; here the press learns it moved.
+    const forms::FormDesign& d = form_.state().design;
+    form_.userMoved(d.left, d.top);
 }
 
 void FormWindow::followPointer() {
@@ -343,25 +339,6 @@ void FormWindow::followPointer() {
     if (self) releaseMouse();
 }
 
-void FormWindow::deliverPress(forms::Control& c, const QWidget*, const QMouseEvent* e) {
-    const QPointF at = e->position();
-    c.userMouseDown(vbButton(e->button()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
-                    static_cast<float>(twips(at.y())));
-}
-
-void FormWindow::deliverRelease(forms::Control& c, const QWidget*, const QMouseEvent* e, bool click) {
-    const QPointF at = e->position();
-    c.userMouseUp(vbButton(e->button()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
-                  static_cast<float>(twips(at.y())));
-    if (click) c.userClick();
-}
-
-void FormWindow::deliverMove(forms::Control& c, const QWidget*, const QMouseEvent* e) {
-    const QPointF at = e->position();
-    c.userMouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), static_cast<float>(twips(at.x())),
-                    static_cast<float>(twips(at.y())));
-}
-
 QMimeData* FormWindow::dragData(forms::Control& source) const {
     auto* data = new QMimeData;
     data->setData(kDragFormat, QByteArray::number(reinterpret_cast<quintptr>(&source)));
@@ -380,96 +357,6 @@ forms::Control* FormWindow::dragSource(const QMimeData* data) const {
         }
     }
     return nullptr;
-}
-
-// Mouse, drop and focus input of Qt's own widgets (text box, list, combo box, calendar).
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w == nullptr) return false;
-    forms::Control* c = controlOf(w);
-    if (c == nullptr) return false;
-    return nativeMouse(*c, w, event);
-}
-
-bool FormWindow::nativeMouse(forms::Control& c, QWidget* w, QEvent* event) {
-    QWidget* own = widgets_.value(&c, nullptr);
-    auto* list = c.kind() == Kind::ListBox ? qobject_cast<QListWidget*>(own) : nullptr;
-    const bool listArea = list != nullptr && w == list->viewport();
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: {
-            auto* e = static_cast<QMouseEvent*>(event);
-            // The control's own coordinates, whichever inner widget took the event.
-            const QPointF at = own != nullptr ? QPointF(w->mapTo(own, e->position().toPoint())) : e->position();
-            QMouseEvent mapped(e->type(), at, e->globalPosition(), e->button(), e->buttons(), e->modifiers());
-            QPointer<QWidget> guard(w);
-            if (event->type() == QEvent::MouseButtonPress) {
-                afterDouble_ = false;
-                deliverPress(c, own, &mapped);
-                if (listArea && guard) {
-                    // A list's click is its own: on a check box it ticks, on the text it selects.
-                    const QPoint inView = e->position().toPoint();
-                    const QModelIndex index = list->indexAt(inView);
-                    if (index.isValid() && e->button() == Qt::LeftButton) {
-                        auto& lb = static_cast<forms::ListBox&>(c);
-                        const QRect item = list->visualRect(index);
-                        if (c.state().style == 1 && inView.x() - item.left() < listCheckZone()) {
-                            lb.userToggle(index.row());
-                        } else {
-                            lb.userSelect(index.row());
-                        }
-                    }
-                }
-                return listArea;
-            }
-            if (event->type() == QEvent::MouseButtonRelease) {
-                const bool clicks = !afterDouble_ && own != nullptr && own->rect().contains(at.toPoint()) &&
-                                    c.kind() != Kind::ListBox && c.kind() != Kind::ComboBox;
-                afterDouble_ = false;
-                deliverRelease(c, own, &mapped, clicks);
-                return listArea;
-            }
-            if (event->type() == QEvent::MouseButtonDblClick) {
-                if (!hasDoubleClick(c.kind())) return false;
-                afterDouble_ = true;
-                c.userDblClick();
-                return listArea;
-            }
-            deliverMove(c, own, &mapped);
-            return listArea;
-        }
-        case QEvent::Enter:
-            if (w == own) c.userEnter();
-            return false;
-        case QEvent::Leave:
-            if (w == own) c.userLeave();
-            return false;
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* e = static_cast<QDragMoveEvent*>(event);
-            if (dragSource(e->mimeData()) == nullptr) return false;
-            e->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* e = static_cast<QDropEvent*>(event);
-            forms::Control* source = dragSource(e->mimeData());
-            if (source == nullptr) return false;
-            e->acceptProposedAction();
-            const QPoint at = own != nullptr ? w->mapTo(own, e->position().toPoint()) : e->position().toPoint();
-            c.userDrop(*source, static_cast<float>(twips(at.x())), static_cast<float>(twips(at.y())));
-            return true;
-        }
-        case QEvent::FocusIn:
-            if (!platform_.applying() && userFocusReason(static_cast<QFocusEvent*>(event)->reason())) c.userFocus();
-            return false;
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            return false;
-    }
 }
 
 bool FormWindow::event(QEvent* e) {
@@ -509,7 +396,7 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     const forms::FormDesign& d = form_.state().design;
     const QPoint at = pos();
     if (at == QPoint(px(d.left), px(d.top))) return;
-    form_.move(twips(at.x()), twips(at.y()));
+    form_.userMoved(twips(at.x()), twips(at.y()));
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

@@ -12,21 +12,22 @@
 #include <QWidget>
 
 #include "common/forms/forms.h"
+#include "common/qt/view.h"
+#include "common/qt/views.h"
 
 class QMimeData;
-class QMouseEvent;
 
 namespace qt {
 
 class QtPlatform;
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, public ViewHost {
 public:
     FormWindow(QtPlatform& platform, forms::Form& form);
     ~FormWindow() override;
 
     forms::Form& form() const { return form_; }
-    QtPlatform& platform() const { return platform_; }
+    QtPlatform& platform() const override { return platform_; }
     QWidget* client() const { return client_; }
 
     // The form's state: title, icon, place, size, stacking, pointer, visibility.
@@ -40,32 +41,20 @@ public:
     QPoint globalPoint(float x, float y) const;
     // The window follows the pointer until the button is released (no window manager move).
     void followPointer();
+    // The window manager moves the window from a press at `from` (global pixels). The release
+    // of that press tells the run time whether the window moved, before the release is delivered:
+    // the window manager reports the new place only some time after.
+    void systemMoveStarted(QPoint from);
+    void systemMoveReleased(QPoint at);
     // Repaints the widget with the next frame: timers may change a control hundreds of times a
     // second, the screen shows it at most once a frame.
-    void repaintSoon(QWidget* w);
+    void repaintSoon(QWidget* w) override;
     bool mapPending() const { return syncPending_; }
     // A raise while the map is pending: mapped after the windows that wait with it.
     void mapLast();
-    // What was last applied to a control's widget, so that unchanged looks are not applied again.
-    struct Applied {
-        bool valid = false;
-        std::string toolTip;
-        int pointer = 0;
-        forms::Font font;
-        forms::Color fore = 0;
-        forms::Color back = 0;
-    };
-    Applied& applied(const QWidget* w) { return applied_[w]; }
-
-    // Mouse input of a control's widget, as the run time's user calls.
-    void deliverPress(forms::Control& c, const QWidget* w, const QMouseEvent* e);
-    void deliverRelease(forms::Control& c, const QWidget* w, const QMouseEvent* e, bool click);
-    void deliverMove(forms::Control& c, const QWidget* w, const QMouseEvent* e);
     // The drag of a panel with automatic dragging, and its drop on a control or the background.
-    QMimeData* dragData(forms::Control& source) const;
-    forms::Control* dragSource(const QMimeData* data) const;
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMimeData* dragData(forms::Control& source) const override;
+    forms::Control* dragSource(const QMimeData* data) const override;
 
 protected:
     bool event(QEvent* e) override;
@@ -79,19 +68,21 @@ private:
     void build();
     void placeClient();
     void scheduleSync();
-    bool nativeMouse(forms::Control& c, QWidget* w, QEvent* e);
 
     QtPlatform& platform_;
     forms::Form& form_;
     QWidget* client_ = nullptr;
     QHash<const forms::Control*, QWidget*> widgets_;
     QHash<const QWidget*, forms::Control*> controls_;
-    bool afterDouble_ = false;  // a native widget's double-click release: no click of its own
+    QPointer<QWidget> marked_;  // the widget that shows the focus mark
+    bool systemMove_ = false;
+    QPoint moveFrom_;     // the pointer at the press that started the window manager's move
+    QPoint windowFrom_;   // the window's place then
     bool syncPending_ = false;  // mapping or unmapping waits for the end of the handler that asked for it
     int syncGeneration_ = 0;    // which of the scheduled syncs is the current one
     QList<QPointer<QWidget>> dirty_;  // widgets to repaint with the next frame
     QTimer frame_;
-    QHash<const QWidget*, Applied> applied_;
+    QHash<const QWidget*, Applied> applied_;  // what each widget shows, so unchanged looks are not applied again
     QElapsedTimer lastFrame_;  // when the last repaint was asked for
 };
 

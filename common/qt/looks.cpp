@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+
+#include <QPolygonF>
 
 namespace qt {
 
@@ -157,6 +160,46 @@ void groove(QPainter& p, const QRect& r) {
     p.drawRect(r.adjusted(0, 0, -2, -2));
     p.setPen(buttonHighlight());
     p.drawRect(r.adjusted(1, 1, -1, -1));
+}
+
+Qt::Alignment horizontal(forms::Align a) {
+    switch (a) {
+        case forms::Align::Right: return Qt::AlignRight;
+        case forms::Align::Center: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+void drawCaption(QPainter& p, const QRect& r, int flags, const QString& caption, const QColor& fore, bool enabled) {
+    if (!enabled) {
+        p.setPen(buttonHighlight());
+        p.drawText(r.translated(1, 1), flags, caption);
+        p.setPen(buttonShadow());
+    } else {
+        p.setPen(fore);
+    }
+    p.drawText(r, flags, caption);
+}
+
+void triangle(QPainter& p, const QRect& r, int direction, bool enabled) {
+    const QPointF c = QRectF(r).center();
+    const double s = std::max(2.0, std::min(r.width(), r.height()) / 4.0);
+    QPolygonF t;
+    switch (direction) {
+        case 0: t << QPointF(c.x() - s, c.y() + s / 2) << QPointF(c.x() + s, c.y() + s / 2) << QPointF(c.x(), c.y() - s / 2); break;
+        case 1: t << QPointF(c.x() - s, c.y() - s / 2) << QPointF(c.x() + s, c.y() - s / 2) << QPointF(c.x(), c.y() + s / 2); break;
+        case 2: t << QPointF(c.x() + s / 2, c.y() - s) << QPointF(c.x() + s / 2, c.y() + s) << QPointF(c.x() - s / 2, c.y()); break;
+        default: t << QPointF(c.x() - s / 2, c.y() - s) << QPointF(c.x() - s / 2, c.y() + s) << QPointF(c.x() + s / 2, c.y()); break;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(enabled ? QColor(Qt::black) : buttonShadow());
+    p.drawPolygon(t);
+    p.setBrush(Qt::NoBrush);
+}
+
+void focusMark(QPainter& p, const QRect& r) {
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(r);
 }
 
 }  // namespace qt

@@ -47,4 +47,13 @@ void wellEdge(QPainter& p, const QRect& r);
 // A grooved line around `r`: the frame of a 3-D frame.
 void groove(QPainter& p, const QRect& r);
 
+// The design's alignment as Qt's horizontal alignment.
+Qt::Alignment horizontal(forms::Align a);
+// A caption as the design's platform draws it; on a disabled control engraved grey.
+void drawCaption(QPainter& p, const QRect& r, int flags, const QString& caption, const QColor& fore, bool enabled);
+// A small filled arrow in `r`: direction 0 up, 1 down, 2 left, 3 right.
+void triangle(QPainter& p, const QRect& r, int direction, bool enabled);
+// The dotted rectangle of the focus mark.
+void focusMark(QPainter& p, const QRect& r);
+
 }  // namespace qt

@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "common/qt/clipboard.h"
-#include "common/qt/control_view.h"
 #include "common/qt/form_window.h"
 #include "common/qt/keys.h"
 #include "common/qt/looks.h"
@@ -145,6 +144,16 @@ void QtPlatform::timerChanged(forms::Timer& timer) {
 
 // ---- modal calls
 
+// A box sizes itself to its text and buttons; a short text would cut its title. The window
+// manager's title font is bolder than ours: a quarter more, and room for its close button.
+static void widenForTitle(QMessageBox& box) {
+    const int want = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) * 5 / 4 + 64;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+
 int QtPlatform::messageBox(const std::string& message, int style, const std::string& title) {
     raisePending();  // the box opens over the windows its handler showed
     QMessageBox box;
@@ -177,8 +186,11 @@ int QtPlatform::messageBox(const std::string& message, int style, const std::str
     // The first button is the default, unless the style names the second or the third.
     const size_t first = std::min<size_t>(static_cast<size_t>((style >> 8) & 0x3), choices.size() - 1);
     box.setDefaultButton(choices[first].button);
-    // Above the program's own topmost windows.
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    // A dialog with a title and a close button only, above the program's own topmost windows:
+    // without the customize hint the window manager adds minimise and maximise buttons.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::WindowStaysOnTopHint);
+    widenForTitle(box);
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (const Choice& c : choices) {
@@ -195,7 +207,8 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(text(prompt));
     for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint);
     if (dialog.exec() != QDialog::Accepted) return "";
     return dialog.textValue().toStdString();
 }
@@ -250,7 +263,10 @@ void QtPlatform::dragWindow(forms::Form& form) {
     // The button may already be up (the yield before the drag handled the release): then there is
     // nothing to drag, as on the design's platform.
     if (w == nullptr || !w->isVisible() || QGuiApplication::mouseButtons() == Qt::NoButton) return;
-    if (QWindow* handle = w->windowHandle(); handle != nullptr && handle->startSystemMove()) return;
+    if (QWindow* handle = w->windowHandle(); handle != nullptr && handle->startSystemMove()) {
+        w->systemMoveStarted(QCursor::pos());
+        return;
+    }
     w->followPointer();
 }
 
@@ -338,45 +354,18 @@ bool QtPlatform::routeKey(FormWindow& window, QObject* watched, QKeyEvent* e) {
     int code = vbKeyCode(key);
     if (code == 0 && ascii != 0) code = QChar(ascii).toUpper().unicode();
     if (code == 0) return true;
+    // Alt+Down opens a combo box's list; it is not the arrow that steps it.
+    if (key == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)) code = 0;
 
     QPointer<FormWindow> guard(&window);
-    form.userKey(code, vbShift(e->modifiers()), ascii);
+    if (code != 0) form.userKey(code, vbShift(e->modifiers()), ascii);
     if (!guard || !form.isLoaded()) return true;
 
+    // The drop-down of a focused combo box opens as Qt's own: F4 or Alt+Down.
     forms::Control* focused = form.focusState();
-    if (focused == nullptr || focused != c || !inputOnForm(*focused)) return true;
-    switch (focused->kind()) {
-        case Kind::TextBox: {
-            // Deleting is typing nothing over the character beside the caret.
-            auto& box = static_cast<forms::TextBox&>(*focused);
-            if ((key != Qt::Key_Backspace && key != Qt::Key_Delete) || box.state().locked) break;
-            const int start = box.selStart(), length = box.selLength();
-            const int size = static_cast<int>(box.state().caption.size());
-            if (length == 0) {
-                if (key == Qt::Key_Backspace && start > 0) box.setSelection(start - 1, 1);
-                if (key == Qt::Key_Delete && start < size) box.setSelection(start, 1);
-            }
-            if (box.selLength() > 0) box.userType("");
-            break;
-        }
-        case Kind::ListBox: {
-            auto& list = static_cast<forms::ListBox&>(*focused);
-            if (key == Qt::Key_Up && list.listIndexState() > 0) list.userSelect(list.listIndexState() - 1);
-            if (key == Qt::Key_Down) list.userSelect(list.listIndexState() + 1);
-            break;
-        }
-        case Kind::ComboBox: {
-            auto& combo = static_cast<forms::ComboBox&>(*focused);
-            const int index = combo.state().value;
-            if (key == Qt::Key_Up && index > 0) combo.userChoose(index - 1);
-            if (key == Qt::Key_Down && !(e->modifiers() & Qt::AltModifier)) combo.userChoose(index + 1);
-            if (key == Qt::Key_F4 || (key == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) {
-                if (auto* box = qobject_cast<QComboBox*>(window.widgetOf(focused))) box->showPopup();
-            }
-            break;
-        }
-        default:
-            break;
+    if (focused != nullptr && focused == c && focused->kind() == Kind::ComboBox && inputOnForm(*focused) &&
+        (key == Qt::Key_F4 || (key == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)))) {
+        if (auto* box = qobject_cast<QComboBox*>(window.widgetOf(focused))) box->showPopup();
     }
     return true;
 }
@@ -387,10 +376,18 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
             FormWindow* w = windowOf(watched);
             return w != nullptr && routeKey(*w, watched, static_cast<QKeyEvent*>(event));
         }
+        case QEvent::MouseButtonRelease: {
+            FormWindow* w = windowOf(watched);
+            if (w == nullptr) return false;
+            if (w->form().state().enabled) {
+                w->systemMoveReleased(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+                return false;
+            }
+            return true;
+        }
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::Wheel:

@@ -15,6 +15,7 @@ find "$PICKORY_STAGE_DIR" -maxdepth 1 -type f -exec cp -p {} "$dir/" \;
 rm -f "$dir/click.wav" "$dir/menu_icon.png" "$dir/form1_background.png"
 mkfifo "$dir/click.wav" "$dir/menu_icon.png"
 echo "not a picture" >"$dir/title_panel.png"
+put_user_information "$dir"
 root_results_before=0
 [[ -e /Results.txt ]] && root_results_before=1
 export XDG_RUNTIME_DIR="$PICKORY_DIR/.runtime"
@@ -22,7 +23,7 @@ mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
 (cd "$PICKORY_DIR" && SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb exec "$dir/pickory") >"$PICKORY_DIR/.program.log" 2>&1 &
 PICKORY_PID=$!
 
-main="$(wait_window Pickory)"
+main="$(wait_handover)"
 sleep 0.5
 screenshot shown >/dev/null
 

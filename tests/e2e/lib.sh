@@ -33,17 +33,16 @@ note() { echo "$E2E_NAME: $*" >&2; }
 
 # Twips per pixel as the program maps them (15 at its toolkit's logical 96 DPI), never from the X
 # server's stated resolution, which the toolkit does not follow: the main window's mapped size
-# against its known size in twips (4680 or 6825 wide, 4500 or 315 high), measured once per
-# program folder and kept there, since the helpers run in subshells.
-twips_per_pixel() {
-  local cache="${PICKORY_DIR:-/nonexistent}/.twips-per-pixel" id info w h k
-  if [[ -s $cache ]]; then
-    cat "$cache"
-    return 0
-  fi
-  id="$(find_windows Pickory | head -n1)"
-  [[ -n $id ]] || fail "no main window to take the pixel scale from"
-  info="$(xwininfo -id "$id")"
+# against its known size in twips (4680 or 6825 wide, 4500 or 315 high). Measured once per test
+# and kept in a file, since the helpers run in subshells. Before the test's program has shown its
+# main window (the start-up screens come first), a short start of the staged program in a scratch
+# folder shows one.
+E2E_SCALE_FILE="$(mktemp "${TMPDIR:-/tmp}/pickory-e2e-scale.XXXXXX")"
+
+# _scale_of ID: the scale from the mapped main window ID.
+_scale_of() {
+  local info w h k
+  info="$(xwininfo -id "$1")"
   w="$(sed -nE 's/^ *Width: *([0-9]+).*/\1/p' <<<"$info")"
   h="$(sed -nE 's/^ *Height: *([0-9]+).*/\1/p' <<<"$info")"
   # The one pair of known sizes whose two scales agree gives the scale.
@@ -53,7 +52,49 @@ twips_per_pixel() {
       if (a > 0 && (a - b) / a < 0.03 && (b - a) / a < 0.03) { printf "%.6f", a; exit } }
   }')"
   [[ -n $k ]] || fail "the main window's ${w}x$h pixels match none of its sizes in twips"
-  [[ -n ${PICKORY_DIR:-} ]] && echo "$k" >"$cache"
+  echo "$k"
+}
+
+# _probe_main_window: starts the staged program of a registered user in a scratch folder, prints
+# the scale from its main window and ends it.
+_probe_main_window() {
+  local dir pid id="" k="" i
+  dir="$(mktemp -d "${TMPDIR:-/tmp}/pickory-e2e-probe.XXXXXX")"
+  find "$PICKORY_STAGE_DIR" -maxdepth 1 -type f ! -name User.inf ! -name first.txt ! -name Results.txt \
+    -exec cp -p {} "$dir/" \;
+  put_user_information "$dir"
+  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$dir/pickory" >/dev/null 2>&1 &
+  pid=$!
+  for ((i = 0; i < 150; i++)); do
+    # xdotool's search ignores case: the untitled start-up screens are "pickory".
+    for id in $(xdotool search --onlyvisible --pid "$pid" --name '^Pickory$' 2>/dev/null || true); do
+      [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == Pickory ]] && break
+      id=""
+    done
+    [[ -n $id ]] && break
+    sleep 0.1
+  done
+  [[ -n $id ]] && k="$(_scale_of "$id")"
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$dir"
+  [[ -n $k ]] || fail "no main window to take the pixel scale from"
+  echo "$k"
+}
+
+twips_per_pixel() {
+  local id k
+  if [[ -s $E2E_SCALE_FILE ]]; then
+    cat "$E2E_SCALE_FILE"
+    return 0
+  fi
+  id="$(find_windows Pickory | head -n1)"
+  if [[ -n $id ]]; then
+    k="$(_scale_of "$id")"
+  else
+    k="$(_probe_main_window)"
+  fi
+  echo "$k" >"$E2E_SCALE_FILE"
   echo "$k"
 }
 px() { awk -v t="$1" -v k="$(twips_per_pixel)" 'BEGIN { v = t / k; printf "%d", (v < 0 ? v - 0.5 : v + 0.5) }'; }
@@ -71,6 +112,7 @@ _e2e_cleanup() {
   fi
   [[ -n $PICKORY_PID ]] && wait "$PICKORY_PID" 2>/dev/null || true
   if [[ -n $PICKORY_DIR && $PICKORY_KEEP == 0 ]]; then rm -rf "$PICKORY_DIR"; fi
+  rm -f "$E2E_SCALE_FILE"
   # A script that also sourced scripts/lib.sh (to start its own display) tidies that up too.
   if declare -F _pickory_run_exit_hooks >/dev/null; then _pickory_run_exit_hooks; fi
 }

@@ -48,6 +48,8 @@ struct BoxCase {
     int interval;
     const char* designText;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.box; }
 
 class FloatingBoxTest : public FloatingIntegersTest, public ::testing::WithParamInterface<BoxCase> {
 protected:
@@ -176,6 +178,8 @@ struct DelayCase {
     int delay;
     const char* help;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.what; }
 
 class DelayTest : public FloatingIntegersTest, public ::testing::WithParamInterface<DelayCase> {
 protected:

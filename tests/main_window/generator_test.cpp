@@ -40,6 +40,8 @@ struct SetCase {
     float draw;
     const char* expected;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.why; }
 
 class WholeSetTest : public GeneratorTest, public ::testing::WithParamInterface<SetCase> {};
 
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCase{"Label9: the sum rounds", 25, draw(419430), "1 - 6 - 2 - 18 - 13 - 14 - 2"},
                       SetCase{"Label2, Label8, Label10: the product stays exact", 25, draw(5368709),
                               "8 - 14 - 5 - 29 - 21 - 26 - 9"},
-                      SetCase{"Label6: the product stays exact", 25, draw(5452595), "9 - 14 - 6 - 30 - 21 - 26 - 10"}));
+                      SetCase{"Label6: the product stays exact", 25, draw(5452595), "9 - 14 - 6 - 30 - 21 - 26 - 10"}),
+    [](const auto& info) { return testing_support::identifier(info.param.why); });
 
 // The single-precision roundings are what make Label9 57 and Label5 38 for a draw just below 1:
 // the same formulas in double precision throughout give 56 and 37.
@@ -93,6 +96,8 @@ struct BoxCase {
     const char* box;
     const char* expected;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.what; }
 
 class BoxTest : public GeneratorTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -219,6 +224,8 @@ struct AutoCase {
     int save;    // Check5 "Auto-Save Numbers": the results file
     const char* hint;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const AutoCase& c, std::ostream* os) { *os << "gather " << c.gather << ", save " << c.save; }
 
 class AutoBoxTest : public GeneratorTest, public ::testing::WithParamInterface<AutoCase> {};
 

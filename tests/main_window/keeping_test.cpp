@@ -339,8 +339,9 @@ TEST_P(PointerTest, HelpLineHoverSoundAndPress) {
 
     for (int button : {forms::vbLeftButton, forms::vbRightButton, forms::vbMiddleButton}) {
         event([&] { f().Image1.setBorderStyle(1); });
-        press(c, button);
-        release(c, button);
+        // The press and its release alone, without the click that a release over it brings.
+        c.userMouseDown(button);
+        c.userMouseUp(button);
         EXPECT_EQ(f().Image1.borderStyle(), GetParam().pressClearsBorder ? 0 : 1) << "button " << button;
     }
     EXPECT_TRUE(platform.popups.empty());

@@ -103,6 +103,13 @@ TEST_F(NumberBoxesTest, HoldingOpensTheHoldMenuOnTheSixthTickAndAHoldRightAfterO
     expectHoldMenuAfter(6);
 }
 
+TEST_F(NumberBoxesTest, AfterTheHoldMenuTheButtonIsNoLongerDrawnHeld) {
+    press(form1().Command1);
+    EXPECT_TRUE(form1().Command1.heldState());
+    expectHoldMenuAfter(6);
+    EXPECT_FALSE(form1().Command1.heldState()) << "the menu took the button";
+}
+
 TEST_F(NumberBoxesTest, ARightPressHeldOpensTheHoldMenuToo) {
     press(form1().Command1, forms::vbRightButton);
     expectHoldMenuAfter(6);
@@ -114,8 +121,7 @@ TEST_F(NumberBoxesTest, AClickReleasedBeforeTheSixthTickGeneratesOnceAndOpensNoM
     press(form1().Command1);
     platform.advance(5 * kHoldTick);
     EXPECT_EQ(form1().i, 5);
-    release(form1().Command1);
-    form1().Command1.userClick();
+    release(form1().Command1);  // over the button: the release clicks it
     EXPECT_EQ(form1().i, 0);
     EXPECT_FALSE(form1().Timer5.enabled());
     platform.advance(2000);
@@ -131,10 +137,12 @@ TEST_F(NumberBoxesTest, PressesClearTheIconBorderAndFollowEachSurfacesRules) {
         const char* name;
         bool leftDrags;   // a left press drags the window while "&Easy Move" is checked
         bool rightMenu;   // a right press opens the Program menu at the pointer
+        bool dragPanel;   // a left press starts the panel's own drag, dropped back on the panel
     };
     const Case cases[] = {
-        {"Command1", false, false}, {"Frame1", true, true},   {"Label2", true, true},   {"Label4", true, true},
-        {"Label10", true, true},    {"Label18", false, true}, {"Label19", false, true},
+        {"Command1", false, false, false}, {"Frame1", true, true, false},   {"Label2", true, true, false},
+        {"Label4", true, true, false},     {"Label10", true, true, false},  {"Label18", false, true, true},
+        {"Label19", false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,8 +150,13 @@ TEST_F(NumberBoxesTest, PressesClearTheIconBorderAndFollowEachSurfacesRules) {
             event([&] { form2().EasyMove.setChecked(easyMove); });
             platform.drags.clear();
             giveIconBorder();
-            press(control(c.name));
-            release(control(c.name));
+            if (c.dragPanel) {
+                // The press itself never reaches the panel: it is the drop that clears the border.
+                ASSERT_TRUE(headless::dragAndDrop(control(c.name), control(c.name)));
+            } else {
+                press(control(c.name));
+                release(control(c.name));
+            }
             EXPECT_EQ(form1().Image1.borderStyle(), 0);
             EXPECT_EQ(platform.drags.size(), c.leftDrags && easyMove ? 1u : 0u) << "Easy Move " << easyMove;
         }
@@ -183,6 +196,8 @@ struct SwitchCase {
     const char* stopper;
     const char* starter;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.stopper << " then " << c.starter; }
 
 class IdleSwitchTest : public NumberBoxesTest, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -206,6 +221,25 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, IdleSwitchTest,
                          ::testing::Values(SwitchCase{"Frame1", "Frame1"}, SwitchCase{"Label2", "Label10"},
                                            SwitchCase{"Frame1", "Label6"}, SwitchCase{"Label4", "Frame1"}),
                          [](const auto& info) { return std::string(info.param.stopper) + "Then" + info.param.starter; });
+
+// The window manager carries out the drag that a press on the frame or a box starts; when the
+// window moved, the release ends the move and is no click, so the letters go on.
+TEST_F(NumberBoxesTest, DraggingTheWindowByABoxOrTheFrameLeavesTheLettersRunning) {
+    for (const char* name : {"Label4", "Frame1"}) {
+        SCOPED_TRACE(name);
+        platform.onDrag = [](forms::Form& f) { f.userMoved(f.state().design.left + 600, f.state().design.top + 300); };
+        click(control(name));
+        EXPECT_EQ(platform.drags.size(), 1u);
+        EXPECT_TRUE(form1().Timer6.enabled()) << "a moved press does not click";
+        platform.onDrag = nullptr;
+        platform.drags.clear();
+        click(control(name));  // a press without motion is a click as before
+        EXPECT_FALSE(form1().Timer6.enabled());
+        click(control(name));
+        EXPECT_TRUE(form1().Timer6.enabled());
+        platform.drags.clear();
+    }
+}
 
 TEST_F(NumberBoxesTest, AfterTheFirstSetClicksLeaveTheLettersStopped) {
     generate();

@@ -135,6 +135,8 @@ struct HoverCase {
     std::function<void(pickory::Pickory&)> enter;
     bool soundFirst;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const HoverCase& c, std::ostream* os) { *os << c.what; }
 
 class HoverTest : public SoundsTest, public ::testing::WithParamInterface<HoverCase> {};
 
@@ -187,6 +189,8 @@ struct NoCase {
     std::function<void(pickory::Pickory&)> before;
     bool resumes;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const NoCase& c, std::ostream* os) { *os << c.what; }
 
 class ExitNoTest : public SoundsTest, public ::testing::WithParamInterface<NoCase> {};
 

@@ -35,6 +35,8 @@ struct RollCase {
     const char* why;
     bool music;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const RollCase& c, std::ostream* os) { *os << c.why; }
 
 class RollTest : public TitleBarTest, public ::testing::WithParamInterface<RollCase> {};
 
@@ -159,6 +161,8 @@ struct LayoutCase {
     const char* bigger;
     const char* sound;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.why; }
 
 class LayoutTest : public TitleBarTest, public ::testing::WithParamInterface<LayoutCase> {};
 

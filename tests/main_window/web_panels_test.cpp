@@ -38,9 +38,8 @@ TEST_F(WebPanelsTest, LeftOrMiddlePressDarkensTheTextAndTheReleaseOpensTheSite) 
         EXPECT_EQ(form1().Image1.borderStyle(), 0);
         EXPECT_TRUE(platform.popups.empty());
         EXPECT_TRUE(platform.drags.empty()) << "the web panel never drags";
-        release(form1().Label21, button);
+        release(form1().Label21, button);  // the release over the panel is its click too
         EXPECT_EQ(form1().Label21.foreColor(), kBlue);
-        form1().Label21.userClick();
         EXPECT_EQ(platform.urls, std::vector<std::string>{pickory::WebAddress()});
     }
 }
@@ -105,6 +104,8 @@ struct AddressCase {
     const char* address;
     bool opened;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.address; }
 
 class OpenAddressTest : public WebPanelsTest, public ::testing::WithParamInterface<AddressCase> {};
 

@@ -24,6 +24,8 @@ struct Screen {
     Twips width, height;
     Twips left, top;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const Screen& c, std::ostream* os) { *os << "screen " << c.width << " x " << c.height << " twips"; }
 
 class CentringTest : public PickoryTest, public ::testing::WithParamInterface<Screen> {};
 
@@ -234,6 +236,18 @@ TEST_F(WindowTest, BackgroundClickLeavesTheTopmostBandUntilSetOnTop) {
     EXPECT_FALSE(form1().topmost()) << "it stays out of the band";
     event([&] { pickory::SetOnTop(form1()); });
     EXPECT_TRUE(form1().topmost());
+}
+
+TEST_F(WindowTest, BackgroundDragThatMovedTheWindowKeepsItTopmost) {
+    showMain();
+    platform.onDrag = [](forms::Form& f) { f.userMoved(f.state().design.left + 450, f.state().design.top + 300); };
+    headless::clickForm(form1());
+    ASSERT_EQ(platform.drags, std::vector<std::string>{"Form1"});
+    EXPECT_TRUE(form1().topmost()) << "the release ended the move: no click on the background";
+    EXPECT_EQ(form1().left(), 5340 + 450);
+    platform.onDrag = nullptr;
+    headless::clickForm(form1());  // no motion: a click, out of the band
+    EXPECT_FALSE(form1().topmost());
 }
 
 // ---- keys

@@ -339,9 +339,8 @@ TEST_F(OptionsDialogTest, TheLinkIsRedWhileHeldThenOpensTheSite) {
     press(form2().Label2);
     EXPECT_EQ(form2().Label2.foreColor(), forms::rgb(255, 0, 0));
     EXPECT_TRUE(platform.urls.empty());
-    release(form2().Label2);
+    release(form2().Label2);  // the release over the link is its click
     EXPECT_EQ(form2().Label2.foreColor(), forms::rgb(0, 0, 192));
-    form2().Label2.userClick();
     EXPECT_EQ(platform.urls, std::vector<std::string>{pickory::WebAddress()});
     EXPECT_TRUE(form2().visible()) << "the dialog stays open";
 }

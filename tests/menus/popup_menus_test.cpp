@@ -146,6 +146,8 @@ struct ToggleCase {
     std::vector<const char*> marks;                   // every mark that shows the box
     bool showsMain;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.item; }
 
 class ToggleTest : public PopupMenusTest, public ::testing::WithParamInterface<ToggleCase> {};
 
@@ -216,6 +218,8 @@ struct EncryptCase {
     const char* item;
     bool expect256;
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const EncryptCase& c, std::ostream* os) { *os << c.why; }
 
 class EncryptTest : public PopupMenusTest, public ::testing::WithParamInterface<EncryptCase> {};
 

@@ -34,6 +34,8 @@ struct HideCase {
     const char* why;
     void (*hide)(headless::HeadlessPlatform&, pickory::Form1&);
 };
+// Rows print as what they are about in test listings.
+void PrintTo(const HideCase& c, std::ostream* os) { *os << c.why; }
 
 class HideTest : public RestoreIconTest, public ::testing::WithParamInterface<HideCase> {};
 

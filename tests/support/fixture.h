@@ -11,8 +11,8 @@
 #include <string>
 
 #include "common/headless/headless.h"
+#include "app/pickory.h"
 #include "tests/support/wave_files.h"
-#include "common/pickory.h"
 #include "main_window/form1.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -22,6 +22,23 @@
 #include "startup/frmsplash.h"
 
 namespace testing_support {
+
+// A row's text as a test name: its letters and digits, each word capitalised ("every draw 0"
+// gives "EveryDraw0").
+inline std::string identifier(const std::string& text) {
+    std::string out;
+    bool up = true;
+    for (char ch : text) {
+        const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+        if (!word) {
+            up = true;
+            continue;
+        }
+        out += up && ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+        up = false;
+    }
+    return out;
+}
 
 // The four header lines a new results file begins with, each ended by CR LF.
 inline const std::string kResultsHeader =

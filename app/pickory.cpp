@@ -1,4 +1,4 @@
-#include "common/pickory.h"
+#include "app/pickory.h"
 
 #include "main_window/form1.h"
 #include "menus/form2.h"

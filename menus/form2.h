@@ -2,11 +2,14 @@
 // and, shown as a window, the options dialog "Picko Advanced Options".
 //   form2_menus.cpp     the menu tree's mark toggles, the encryption choice and "&Easy Move"
 //   form2_commands.cpp  the commands of the menu items
+//   form2_generate.cpp  "Generate xx Numbers"
+//   form2_options.cpp   the options dialog
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "common/WebSite.h"
 #include "common/forms/forms.h"
 
 namespace pickory {
@@ -70,6 +73,55 @@ public:
     forms::MenuItem ShowMe{*this, {.name = "ShowMe", .caption = "&Show", .container = &Hidden}};
     forms::MenuItem End{*this, {.name = "End", .caption = "E&xit", .container = &Hidden}};
 
+    // ---- the options dialog, on the window itself (form2_options.cpp)
+    forms::Label Label1{*this, {.name = "Label1",
+        .caption = "The Recommended Settings for these terms have been preset, Click \"Restore\" to reset the values to "
+                   "the factory defaults.",
+        .left = 90, .top = 30, .width = 5010, .height = 435, .font = {"Times New Roman", 9}, .transparent = true}};
+    forms::SSTab SSTab1{*this, {.name = "SSTab1", .left = 60, .top = 600, .width = 5070, .height = 2790, .value = 0,
+        .items = {"Pickory", "General Configuration", "Ticket Drawing Date"}}};
+    forms::SSCommand Command1{*this, {.name = "Command1", .caption = "Save && Exit", .left = 495, .top = 3495,
+        .width = 1350, .height = 330, .font = {"Arial", 8.25, true}}};
+    forms::SSCommand Command2{*this, {.name = "Command2", .caption = "Restore", .left = 1905, .top = 3495,
+        .width = 1350, .height = 330, .font = {"Arial", 8.25, true}}};
+    forms::SSCommand Command3{*this, {.name = "Command3", .caption = "Exit", .left = 3330, .top = 3495,
+        .width = 1350, .height = 330, .font = {"Arial", 8.25, true}}};
+
+    // ---- page "Pickory"
+    forms::SSPanel SSPanel2{*this, {.name = "SSPanel2", .caption = "You are using Pickory Final Edition", .left = 143,
+        .top = 390, .width = 4815, .height = 345, .container = &SSTab1, .tabPage = 0, .font = {"MS Sans Serif", 8.25, true},
+        .alignment = forms::Align::Center, .outerBevel = 1}};
+    forms::SSPanel SSPanel1{*this, {.name = "SSPanel1", .left = 630, .top = 810, .width = 3840, .height = 1590,
+        .container = &SSTab1, .tabPage = 0, .picture = "options_picture.png", .outerBevel = 1}};
+    forms::Label Label2{*this, {.name = "Label2", .caption = WebAddress(), .left = 1230, .top = 2475, .width = 2655,
+        .height = 240, .container = &SSTab1, .tabPage = 0, .font = {"MS Sans Serif", 8.25, true, false, true},
+        .foreColor = forms::rgb(0, 0, 192), .toolTip = "Corvane Corporation WEbsite", .alignment = forms::Align::Center,
+        .transparent = true, .mousePointer = 99, .mouseIcon = "link_pointer.png"}};
+
+    // ---- page "General Configuration"; the option captions keep the button-text colour until
+    // the pointer crosses the heading
+    forms::SSOption Option3{*this, optionBox("Option3", "Do Not Partition Data But Locate Buffer Origins for Values",
+        525, 4485, 1)};
+    forms::SSOption Option4{*this, optionBox("Option4", "Partition Data in Original Sequencing Values", 837, 3465, 0)};
+    forms::SSCheck SSCheck1{*this, optionBox("SSCheck1", "Use Extended Format When Saving Results", 1149, 3465, 1)};
+    forms::SSCheck SSCheck2{*this, optionBox("SSCheck2", "Synchronize Data Transmittion", 1461, 2505, 1)};
+    forms::SSCheck Check1{*this, optionBox("Check1", "Reload Cache Data For Faster Refresh Rates", 1773, 3540, 1)};
+    forms::SSCheck Check2{*this, optionBox("Check2", "Allow Cache Purging when above 640k", 2085, 3465, 0)};
+    forms::SSCheck SSCheck3{*this, optionBox("SSCheck3", "Use System Write-Back Cache to Synchronize Counter", 2400,
+        4290, 1)};
+
+    // ---- page "Ticket Drawing Date"
+    forms::Label Label3{*this, {.name = "Label3",
+        .caption = "Please choose the drawing date for your lottery ticket in the box to the right:", .left = 90,
+        .top = 435, .width = 2145, .height = 1005, .container = &SSTab1, .tabPage = 2, .font = {"Arial", 9.75, true},
+        .foreColor = forms::rgb(0, 0, 64), .alignment = forms::Align::Center, .transparent = true}};
+    forms::Label Label4{*this, {.name = "Label4",
+        .caption = "If you are unsure of the drawing date, please set it to today's date.", .left = 90, .top = 1530,
+        .width = 2145, .height = 1005, .container = &SSTab1, .tabPage = 2, .font = {"Arial", 9.75, true, true},
+        .foreColor = forms::rgb(128, 0, 0), .alignment = forms::Align::Center, .transparent = true}};
+    forms::MonthView MonthView1{*this, {.name = "MonthView1", .left = 2310, .top = 375, .width = 2730, .height = 2370,
+        .container = &SSTab1, .tabPage = 2}};
+
     // ---- public members
     std::optional<bool> Change;  // an option of the dialog clicked since load or the last "Restore"
     std::optional<std::string> Amount;  // the last answer of "Generate xx Numbers"
@@ -77,8 +129,13 @@ public:
     void ShowMe_Click();
 
 private:
+    // One option of the "General Configuration" page: Arial 8.25 at left 210, in the button-text colour.
+    forms::Design optionBox(const char* name, const char* caption, forms::Twips top, forms::Twips width, int value);
+
     void wireMenus();
     void wireCommands();
+    void wireGenerate();
+    void wireOptions();
 
     // ---- form2_menus.cpp
     // One box toggle: the box decides, never the mark; showMain runs the steps around it.
@@ -96,10 +153,44 @@ private:
     // (end form2_menus.cpp)
 
     // ---- form2_commands.cpp
-    void HideMe_Click();
+    void SaveNum_Click();
+    void Options_Click();
+    void Website_Click();
     void Exit_Click();
+    void Intro_Click();
+    void HideMe_Click();
+    void Refresh_Click();
+    void Roll_Click();
+    void About_Click();
+    void Top_Click();
+    void Bottom_Click();
+    void Left_Click();
+    void Right_Click();
+    void Center_Click();
     void End_Click();
     // (end form2_commands.cpp)
+
+    // ---- form2_generate.cpp
+    void GenerateX_Click();
+    // (end form2_generate.cpp)
+
+    // ---- form2_options.cpp
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void CloseDialog();  // what both closing buttons do
+    void OptionButton_HoverSound();
+    void Option_Click();  // Check1, Check2, Option3, Option4
+    void SSPanel1_Click();
+    void SSPanel1_MouseDown();
+    void SSPanel1_MouseUp();
+    void SSTab1_Click(int previousTab);
+    void Label1_MouseMove();
+    void Label2_Click();
+    void Label2_MouseDown();
+    void Label2_MouseUp();
+    // (end form2_options.cpp)
 
     Pickory& app_;
 };

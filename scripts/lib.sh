@@ -9,7 +9,7 @@ PICKORY_BUILD="$PICKORY_ROOT/build"
 # shellcheck disable=SC2034 # read by the scripts that source this file
 PICKORY_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libsdl2-dev libxcb1-dev fonts-dejavu-core fonts-liberation2)
 # shellcheck disable=SC2034
-PICKORY_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils xclip imagemagick sox)
+PICKORY_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils xclip imagemagick sox libx11-dev libxfixes-dev)
 
 log() { printf '%s\n' "$*" >&2; }
 die() { log "error: $*"; exit 1; }

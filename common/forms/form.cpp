@@ -314,6 +314,14 @@ void Form::userKey(int keyCode, int shift, int ascii) {
         if (key == 0) return;
         if (focused_ != nullptr && focused_->takesInput() && focused_->KeyDown) focused_->KeyDown(key, shift);
         if (key == 0) return;
+        // A tab control with the focus shows the page beside the one shown, as a click on its tab does.
+        if ((key == vbKeyLeft || key == vbKeyRight) && focused_ != nullptr && focused_->kind() == Kind::SSTab &&
+            focused_->takesInput()) {
+            auto& tabs = static_cast<SSTab&>(*focused_);
+            const int page = tabs.tab() + (key == vbKeyRight ? 1 : -1);
+            if (page >= 0 && page < static_cast<int>(tabs.state().items.size())) tabs.setTab(page);
+            return;
+        }
         if (key == vbKeyReturn) {
             if (focused_ != nullptr && focused_->isButton() && focused_->takesInput()) {
                 if (focused_->Click) focused_->Click();

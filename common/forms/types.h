@@ -64,7 +64,9 @@ inline constexpr int vbKeyBack = 8;
 inline constexpr int vbKeyReturn = 13;
 inline constexpr int vbKeyEscape = 27;
 inline constexpr int vbKeySpace = 32;
+inline constexpr int vbKeyLeft = 37;
 inline constexpr int vbKeyUp = 38;
+inline constexpr int vbKeyRight = 39;
 inline constexpr int vbKeyDown = 40;
 inline constexpr int vbKeyDelete = 46;
 

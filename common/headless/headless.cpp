@@ -148,8 +148,9 @@ int HeadlessPlatform::messageBox(const std::string& text, int style, const std::
     return answer(boxes.back());
 }
 
-std::string HeadlessPlatform::inputBox(const std::string& prompt, const std::string&) {
+std::string HeadlessPlatform::inputBox(const std::string& prompt, const std::string& title) {
     inputPrompts.push_back(prompt);
+    inputTitles.push_back(title);
     if (inputAnswers_.empty()) return "";
     auto answer = std::move(inputAnswers_.front());
     inputAnswers_.pop_front();

@@ -74,6 +74,7 @@ public:
     // ---- records
     std::vector<BoxCall> boxes;
     std::vector<std::string> inputPrompts;
+    std::vector<std::string> inputTitles;
     std::vector<PopupCall> popups;
     std::vector<std::string> refusedChoices;  // "item: why the user cannot choose it"
     RecordingSound soundService;

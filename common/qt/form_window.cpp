@@ -371,6 +371,18 @@ bool FormWindow::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+// A window without a control box cannot be minimised, though some window managers offer it all
+// the same: it comes straight back, so a dialog that keeps another window disabled never vanishes.
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || form_.state().design.controlBox || !isMinimized()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized()) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        if (form_.isLoaded() && form_.state().visible) show();
+    });
+}
+
 // The window manager's close request: the form decides, the window stays.
 void FormWindow::closeEvent(QCloseEvent* e) {
     e->ignore();

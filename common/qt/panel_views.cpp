@@ -81,6 +81,12 @@ void PanelView::paintEvent(QPaintEvent*) {
     } else {
         drawFrame(p);
     }
+    if (s.value != 0) {
+        // The on flag: a lit edge inside the bevel, so a panel that switched something on shows it.
+        p.setPen(QPen(QColor(0, 160, 0), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(2, 2, -2, -2));
+    }
     if (s.caption.empty()) return;
     if (!hasLayout_ || laidOut_ != s.caption || laidOutFont_ != font()) {
         caption_.setText(text(s.caption));
@@ -327,8 +333,14 @@ void TabView::paintEvent(QPaintEvent*) {
             p.drawLine(r.left() + 1, page.top(), r.right() - 2, page.top());
             p.drawLine(r.left() + 1, page.top() + 1, r.right() - 2, page.top() + 1);
         }
+        // The page shown has its caption in bold, where the bold caption still fits its tab.
         QFont f = font();
-        if (current) f.setBold(true);
+        if (current) {
+            QFont bold = f;
+            bold.setBold(true);
+            const QString caption = text(s.items[static_cast<size_t>(i)]);
+            if (QFontMetrics(bold).horizontalAdvance(QString(caption).remove('&')) <= r.width() - 6) f = bold;
+        }
         p.setFont(f);
         drawCaption(p, r.adjusted(3, 1, -3, 0), Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
                     text(s.items[static_cast<size_t>(i)]), color(s.foreColor, Qt::black), s.enabled);

@@ -19,6 +19,10 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "common/qt/clipboard.h"
 #include "common/qt/form_window.h"
 #include "common/qt/keys.h"
@@ -43,6 +47,7 @@ void QtPlatform::shutdown() {
     if (qApp != nullptr) qApp->removeEventFilter(this);
     for (auto& [timer, q] : timers_) delete q;
     timers_.clear();
+    raising_.clear();
     for (auto& [form, w] : windows_) delete w;
     windows_.clear();
     program_ = nullptr;
@@ -95,6 +100,8 @@ void QtPlatform::focusChanged(forms::Form& form, forms::Control* control) {
     if (FormWindow* w = window(form)) w->focusControl(control);
 }
 
+// A handler that shows a window again and again (a keep after each of thousands of generations)
+// raises it once, when it has ended or opens a modal call: nothing reaches the screen before then.
 void QtPlatform::raise(forms::Form& form) {
     FormWindow* w = window(form);
     if (w == nullptr) return;
@@ -102,8 +109,18 @@ void QtPlatform::raise(forms::Form& form) {
         w->mapLast();  // it comes to the front when it is mapped
         return;
     }
-    w->raise();
-    w->activateWindow();
+    std::erase(raising_, &form);
+    raising_.push_back(&form);  // the last shown ends on top
+    if (raising_.size() == 1) QTimer::singleShot(0, this, [this] { raisePending(); });
+}
+
+void QtPlatform::raisePending() {
+    for (forms::Form* f : std::exchange(raising_, {})) {
+        FormWindow* w = window(*f);
+        if (w == nullptr || !w->isVisible()) continue;
+        w->raise();
+        w->activateWindow();
+    }
 }
 
 void QtPlatform::refresh(forms::Form& form) {
@@ -138,6 +155,7 @@ static void widenForTitle(QMessageBox& box) {
 }
 
 int QtPlatform::messageBox(const std::string& message, int style, const std::string& title) {
+    raisePending();  // the box opens over the windows its handler showed
     QMessageBox box;
     box.setWindowTitle(text(title));
     box.setTextFormat(Qt::PlainText);
@@ -183,6 +201,7 @@ int QtPlatform::messageBox(const std::string& message, int style, const std::str
 }
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title) {
+    raisePending();  // the box opens over the windows its handler showed
     QInputDialog dialog;
     dialog.setWindowTitle(text(title));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -225,6 +244,7 @@ static void buildMenu(QMenu& into, forms::MenuItem& menu, forms::MenuItem* defau
 
 forms::MenuItem* QtPlatform::popupMenu(forms::Form& owner, forms::MenuItem& menu, std::optional<forms::Point> at,
                                        forms::MenuItem* defaultItem) {
+    raisePending();
     QMenu popup;
     buildMenu(popup, menu, defaultItem);
     if (popup.isEmpty()) return nullptr;
@@ -238,6 +258,7 @@ forms::MenuItem* QtPlatform::popupMenu(forms::Form& owner, forms::MenuItem& menu
 }
 
 void QtPlatform::dragWindow(forms::Form& form) {
+    raisePending();
     FormWindow* w = window(form);
     // The button may already be up (the yield before the drag handled the release): then there is
     // nothing to drag, as on the design's platform.

@@ -75,12 +75,14 @@ private:
     friend class PlatformApplying;
     FormWindow* windowOf(const QObject* object) const;
     bool routeKey(FormWindow& window, QObject* watched, QKeyEvent* event);
+    void raisePending();  // the windows shown since the last event, to the front in the order shown
 
     forms::Program* program_ = nullptr;
     std::unordered_map<const forms::Form*, FormWindow*> windows_;
     std::unordered_map<const forms::Timer*, QTimer*> timers_;
     std::unique_ptr<sound::SdlSound> sound_;
     int applying_ = 0;
+    std::vector<forms::Form*> raising_;
 };
 
 // Marks the adapter's own updates of widgets (see QtPlatform::applying).

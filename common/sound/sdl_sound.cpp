@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <numbers>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -297,13 +299,49 @@ struct SdlSound::Impl {
         }
     }
 
+    // A file loaded before, known by where it lies, its size and its time of change: a wave that
+    // is asked for again unchanged (one click per generation, thousands in a row) is not read anew.
+    struct Loaded {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        timespec changed;
+        std::shared_ptr<const Clip> clip;
+    };
+    mutable std::mutex loadedMutex;
+    mutable std::unordered_map<std::string, Loaded> loaded;
+
+    std::shared_ptr<const Clip> load(const std::string& path) const {
+        struct stat st {};
+        // Only regular files are ever kept; anything else goes to the loading function every time.
+        if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return loadFile(path);
+        const auto same = [&](const Loaded& l) {
+            return l.device == st.st_dev && l.inode == st.st_ino && l.size == st.st_size &&
+                   l.changed.tv_sec == st.st_mtim.tv_sec && l.changed.tv_nsec == st.st_mtim.tv_nsec;
+        };
+        {
+            std::lock_guard<std::mutex> guard(loadedMutex);
+            auto it = loaded.find(path);
+            if (it != loaded.end() && same(it->second)) return it->second.clip;
+        }
+        std::shared_ptr<const Clip> clip = loadFile(path);
+        std::lock_guard<std::mutex> guard(loadedMutex);
+        if (clip == nullptr) {
+            loaded.erase(path);
+        } else {
+            if (loaded.size() >= 32) loaded.clear();  // the program plays a handful of files
+            loaded[path] = Loaded{st.st_dev, st.st_ino, st.st_size, st.st_mtim, clip};
+        }
+        return clip;
+    }
+
     // The loading function: reads a wave file strictly and converts it to the device format;
     // nullptr when it cannot be played. Special files are refused without blocking, and a file
     // whose converted sound would exceed kMaxClipBytes is refused before any conversion, so a
     // load costs time and memory in proportion to the file.
     static constexpr std::size_t kMaxClipBytes = 16u << 20;  // about 95 s in the device format
 
-    std::shared_ptr<const Clip> load(const std::string& path) const {
+    std::shared_ptr<const Clip> loadFile(const std::string& path) const {
         if (path.empty() || isFolder(path)) return nullptr;
         const std::optional<std::string> bytes = forms::readRegularFile(path, forms::kMaxWaveFileBytes);
         const std::string problem = bytes ? forms::waveDataProblem(*bytes) : "not a regular file of at most 64 MB";

@@ -342,6 +342,25 @@ TEST_F(SdlSoundTest, DamagedOrForeignFilesGiveTheDefaultSound) {
     EXPECT_NEAR(frequency(out, act.first, act.first + framesFor(std::chrono::milliseconds(100))), 880.0, 90.0);
 }
 
+// A file asked for again is not read anew while it is unchanged; once it changes, even to the same
+// size, its new content plays, and once it is damaged or gone, the default sound or nothing.
+TEST_F(SdlSoundTest, AChangedFileIsHeardAsItIsNow) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(60)), +1);
+    const Samples b = ramp(framesFor(std::chrono::milliseconds(60)), -1);
+    const auto path = wav("click.wav", a);
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_SYNC));
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_SYNC));
+    writeDeviceWav(path, b);  // same size, new samples
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_SYNC));
+    writeDeviceWav(path, a, static_cast<std::uint32_t>(a.size() * sizeof(std::int16_t) * 2));
+    EXPECT_FALSE(sound_->sndPlaySound(path.string(), forms::SND_SYNC)) << "damaged now";
+    fs::remove(path);
+    EXPECT_FALSE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_NODEFAULT)) << "gone now";
+    const Samples out = finish();
+    EXPECT_EQ(findAll(out, a).size(), 2u);
+    EXPECT_EQ(findAll(out, b).size(), 1u);
+}
+
 class StopTest : public SdlSoundTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StopTest, EmptyPathOrFolderStopsALoop) {

@@ -10,8 +10,9 @@
 
 namespace pickory {
 
-Pickory::Pickory(forms::Platform& platform, std::string folder)
+Pickory::Pickory(forms::Platform& platform, std::string folder, StartAt first)
     : forms::Program(platform, std::move(folder)),
+      startAt_(first),
       form1_(std::make_unique<Form1>(*this)),
       form2_(std::make_unique<Form2>(*this)),
       form4_(std::make_unique<Form4>(*this)),
@@ -27,9 +28,8 @@ Pickory::~Pickory() = default;
 // The logo window shows once its load has run; the load may end the program at the colour
 // question, before any window has shown.
 void Pickory::start() {
-    const StartAt where = startAt_;
     dispatch([&] {
-        if (where == StartAt::MainWindow) {
+        if (startAt_ == StartAt::MainWindow) {
             form1().show();
         } else {
             corvLogo().show();

@@ -25,7 +25,11 @@ class First;
 
 class Pickory : public forms::Program {
 public:
-    Pickory(forms::Platform& platform, std::string folder);
+    // Where a start begins: the design's start-up screens, or the main window shown at once (for
+    // the behaviour tests and benchmarks of the main window and its menus, which need it at once).
+    enum class StartAt { LogoWindow, MainWindow };
+
+    Pickory(forms::Platform& platform, std::string folder, StartAt first = StartAt::LogoWindow);
     ~Pickory() override;
 
     Form1& form1() { return *form1_; }
@@ -36,16 +40,11 @@ public:
     frmSplash& splash() { return *splash_; }
     First& first() { return *first_; }
 
-    // Where a start begins: the design's start-up screens, or the main window shown at once.
-    enum class StartAt { LogoWindow, MainWindow };
     // Shows the first window: the logo window, which leads through the splash to the main window.
     void start();
-    // For the behaviour tests and benchmarks of the main window and its menus, which need it at
-    // once: every program started from now on starts there. The program itself never sets it.
-    static void setStartAt(StartAt where) { startAt_ = where; }
 
 private:
-    static inline StartAt startAt_ = StartAt::LogoWindow;
+    const StartAt startAt_;
 
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;

@@ -126,7 +126,7 @@ pid_t keeperProcess(const std::filesystem::path& folder, int keeps, std::functio
     int status = 0;
     {
         headless::HeadlessPlatform platform;
-        pickory::Pickory app(platform, folder.string());
+        pickory::Pickory app(platform, folder.string(), pickory::Pickory::StartAt::MainWindow);
         forms::setCreateHookForTests(std::move(inCreate));
         app.start();
         app.dispatch([&] { app.form1().Check1.setValue(0); });
@@ -189,7 +189,7 @@ TEST_F(ResultsFileTest, AReadOnlyFolderIsReportedAndTheFileStaysIntactEvenForRoo
         int status = 2;
         if (setgid(65534) == 0 && setuid(65534) == 0) {
             headless::HeadlessPlatform other;
-            pickory::Pickory app(other, folder.string());
+            pickory::Pickory app(other, folder.string(), pickory::Pickory::StartAt::MainWindow);
             app.start();
             app.dispatch([&] { app.form1().Check1.setValue(0); });
             app.dispatch([&] { app.form1().Command1_Click(); });

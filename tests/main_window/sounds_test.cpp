@@ -42,7 +42,7 @@ class SoundsTest : public PickoryTest {
 protected:
     void SetUp() override {
         PickoryTest::SetUp();
-        app = std::make_unique<pickory::Pickory>(watched, folder.string());
+        app = newProgram(watched, folder);
         app->start();
     }
 

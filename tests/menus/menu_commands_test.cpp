@@ -41,7 +41,7 @@ class MenuCommandsTest : public PickoryTest {
 protected:
     void SetUp() override {
         PickoryTest::SetUp();
-        app = std::make_unique<pickory::Pickory>(watched, folder.string());
+        app = newProgram(watched, folder);
         app->start();
         watched.soundService.clear();
     }

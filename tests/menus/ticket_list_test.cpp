@@ -387,7 +387,7 @@ TEST_F(TicketListTest, ViewerGetsThePathAsOneArgument) {
     const std::filesystem::path odd = folder / "my \"lucky\" numbers; rm -rf 'x'";
     std::filesystem::create_directory(odd);
     app.reset();
-    app = std::make_unique<pickory::Pickory>(platform, odd.string());
+    app = newProgram(platform, odd);
     app->start();
     std::ofstream(odd / "Results.txt", std::ios::binary) << kHeader;
 

@@ -302,7 +302,7 @@ TEST_F(FirstAgainTest, NextStartReadsWhatWasConfirmed) {
 
     // The first run ends, its timers with it; a second program starts in the same folder.
     event([&] { app->end(); });
-    app = std::make_unique<pickory::Pickory>(platform, folder.string());
+    app = newProgram(platform, folder);
     const long long restart = platform.now();
     app->start();
     runUntil(restart + kStartUpWork);

@@ -74,15 +74,13 @@ protected:
         for (const char* wave : kWaves) writeWave(folder / wave);
         // app->start() opens the main window at once, as the tests of the main window and its
         // menus want it; the tests of the start-up screens choose the logo window.
-        pickory::Pickory::setStartAt(startAt());
-        app = std::make_unique<pickory::Pickory>(platform, folder.string());
+        app = newProgram(platform, folder);
     }
 
     void TearDown() override {
         // A scripted choice that no user could make tests a path that does not exist.
         EXPECT_TRUE(platform.refusedChoices.empty()) << "refused menu choice: " << platform.refusedChoices.front();
         app.reset();
-        pickory::Pickory::setStartAt(pickory::Pickory::StartAt::LogoWindow);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -96,6 +94,10 @@ protected:
     pickory::First& first() { return app->first(); }
 
     virtual pickory::Pickory::StartAt startAt() const { return pickory::Pickory::StartAt::MainWindow; }
+    // A program on `p` in `where`, starting where this fixture's tests start.
+    std::unique_ptr<pickory::Pickory> newProgram(forms::Platform& p, const std::filesystem::path& where) const {
+        return std::make_unique<pickory::Pickory>(p, where.string(), startAt());
+    }
 
     // Every draw of the random source is `value` from now on; returns the count of draws taken.
     std::shared_ptr<int> drawAlways(float value, std::deque<float> script = {}) {

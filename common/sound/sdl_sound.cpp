@@ -311,26 +311,33 @@ struct SdlSound::Impl {
     mutable std::mutex loadedMutex;
     mutable std::unordered_map<std::string, Loaded> loaded;
 
-    std::shared_ptr<const Clip> load(const std::string& path) const {
-        struct stat st {};
+    // The clip kept for path when the file is still the one it was read from, else nullptr.
+    std::shared_ptr<const Clip> kept(const std::string& path, const struct stat& st) const {
+        if (!S_ISREG(st.st_mode)) return nullptr;
+        std::lock_guard<std::mutex> guard(loadedMutex);
+        auto it = loaded.find(path);
+        if (it == loaded.end()) return nullptr;
+        const Loaded& l = it->second;
+        const bool same = l.device == st.st_dev && l.inode == st.st_ino && l.size == st.st_size &&
+                          l.changed.tv_sec == st.st_mtim.tv_sec && l.changed.tv_nsec == st.st_mtim.tv_nsec;
+        return same ? l.clip : nullptr;
+    }
+
+    // st: the path's status when the caller has taken it already (one look at the file per request).
+    std::shared_ptr<const Clip> load(const std::string& path, const struct stat* known = nullptr) const {
+        struct stat own {};
+        const struct stat* st = known;
+        if (st == nullptr && !path.empty() && ::stat(path.c_str(), &own) == 0) st = &own;
         // Only regular files are ever kept; anything else goes to the loading function every time.
-        if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return loadFile(path);
-        const auto same = [&](const Loaded& l) {
-            return l.device == st.st_dev && l.inode == st.st_ino && l.size == st.st_size &&
-                   l.changed.tv_sec == st.st_mtim.tv_sec && l.changed.tv_nsec == st.st_mtim.tv_nsec;
-        };
-        {
-            std::lock_guard<std::mutex> guard(loadedMutex);
-            auto it = loaded.find(path);
-            if (it != loaded.end() && same(it->second)) return it->second.clip;
-        }
+        if (path.empty() || st == nullptr || !S_ISREG(st->st_mode)) return loadFile(path);
+        if (std::shared_ptr<const Clip> clip = kept(path, *st)) return clip;
         std::shared_ptr<const Clip> clip = loadFile(path);
         std::lock_guard<std::mutex> guard(loadedMutex);
         if (clip == nullptr) {
             loaded.erase(path);
         } else {
             if (loaded.size() >= 32) loaded.clear();  // the program plays a handful of files
-            loaded[path] = Loaded{st.st_dev, st.st_ino, st.st_size, st.st_mtim, clip};
+            loaded[path] = Loaded{st->st_dev, st->st_ino, st->st_size, st->st_mtim, clip};
         }
         return clip;
     }
@@ -457,11 +464,21 @@ struct SdlSound::Impl {
 
     bool play(const std::string& path, unsigned flags) {
         const Clock::time_point requested = Clock::now();
-        // Every request first ends the current sound, a looping one included.
-        replace(current, nullptr, false, nullptr);
-        if (path.empty() || isFolder(path)) return false;
-
-        std::shared_ptr<const Clip> clip = load(path);
+        // One look at the path serves both the folder test and the check of the kept clip.
+        struct stat st {};
+        const bool found = !path.empty() && ::stat(path.c_str(), &st) == 0;
+        if (path.empty() || (found && S_ISDIR(st.st_mode))) {
+            // Every request first ends the current sound, a looping one included.
+            replace(current, nullptr, false, nullptr);
+            return false;
+        }
+        // A clip kept from before replaces the current sound in one step; a file read anew may
+        // take a while, so the current sound ends before it is read.
+        std::shared_ptr<const Clip> clip = found ? kept(path, st) : nullptr;
+        if (clip == nullptr) {
+            replace(current, nullptr, false, nullptr);
+            clip = load(path, found ? &st : nullptr);
+        }
         const bool played = clip != nullptr;
         bool loop = (flags & forms::SND_LOOP) != 0;
         if (!played) {

@@ -273,6 +273,23 @@ TEST_F(SdlSoundTest, ANewRequestEndsTheCurrentSound) {
     for (; f * kCh < out.size(); ++f) ASSERT_LT(out[f * kCh], 1000) << "A still heard at frame " << f;
 }
 
+// The file kept from before goes through the same request: asked again while it loops, it is
+// heard once more from its start and then the loop is over.
+TEST_F(SdlSoundTest, TheSameFileAskedAgainStartsAnewAndEndsItsLoop) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(50)), +1);
+    const std::size_t frames = a.size() / kCh;
+    const auto path = wav("a.wav", a);
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_LOOP));
+    waitForOutput(writtenFrames(), 3 * frames);
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_NODEFAULT));
+    waitForOutput(writtenFrames(), frames + kMarginFrames + framesFor(std::chrono::milliseconds(200)));
+    const Samples out = finish();
+    const auto found = findAll(out, a);
+    ASSERT_GE(found.size(), 2u);
+    const Active after = activeRegion(out, 0, found.back() + frames);
+    EXPECT_FALSE(after.any) << "the loop still heard at frame " << after.first;
+}
+
 TEST_F(SdlSoundTest, SynchronousPlayReturnsAfterTheSound) {
     const Samples a = ramp(framesFor(std::chrono::milliseconds(300)), +1);
     const auto path = wav("a.wav", a);

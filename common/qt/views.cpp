@@ -75,14 +75,19 @@ QWidget* makeWidget(ViewHost& host, forms::Control& c, QWidget* parent) {
 void updateWidget(ViewHost& host, forms::Control& c, QWidget* w, Applied& applied) {
     PlatformApplying guard(host.platform());
     const forms::Design& s = c.state();
+    QRect place;
     if (c.kind() == Kind::Line) {
         const int x1 = px(s.left), y1 = px(s.top), x2 = px(s.x2), y2 = px(s.y2);
         const int pad = std::max(1, s.lineWidth);
-        w->setGeometry(QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
-                             QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad)));
+        place = QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
+                      QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad));
     } else {
-        w->setGeometry(px(s.left), px(s.top), std::max(0, px(s.width)), std::max(0, px(s.height)));
+        place = QRect(px(s.left), px(s.top), std::max(0, px(s.width)), std::max(0, px(s.height)));
     }
+    // A caption changed thousands of times in one handler leaves the place alone: Qt is asked to
+    // move the widget only when its place differs.
+    if (!applied.valid) applied.view = dynamic_cast<ControlView*>(w);
+    if (!applied.valid || w->geometry() != place) w->setGeometry(place);
     // Timers change captions many times a second: touch only what changed, so a tick costs one
     // repaint of one widget. What was applied last is kept beside the widget, so the comparisons
     // are of the run time's own values, without building Qt objects for them.
@@ -116,7 +121,7 @@ void updateWidget(ViewHost& host, forms::Control& c, QWidget* w, Applied& applie
     if (w->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     const bool shows = showsOnScreen(c);
     if (w->isVisibleTo(w->parentWidget()) != shows) w->setVisible(shows);
-    if (auto* view = dynamic_cast<ControlView*>(w)) {
+    if (ControlView* view = applied.view) {
         view->stateChanged();
     } else {
         host.repaintSoon(w);

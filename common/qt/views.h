@@ -19,6 +19,7 @@ struct Applied {
     forms::Font font;
     forms::Color fore = 0;
     forms::Color back = 0;
+    ControlView* view = nullptr;  // the widget as a drawn view, null for a native widget
 };
 
 // Whether the control shows: its own visible flag and, on a tab control, its page.

@@ -4,10 +4,14 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cmath>
 #include <cstdint>
@@ -163,6 +167,10 @@ struct SdlSound::Impl {
 
     std::mutex playToEndMutex;  // one play-to-end at a time
 
+    ~Impl() {
+        if (watchFd >= 0) ::close(watchFd);
+    }
+
     // Holds stateMutex, and the device lock when a device is open, for a scope.
     class Lock {
     public:
@@ -307,9 +315,73 @@ struct SdlSound::Impl {
         off_t size;
         timespec changed;
         std::shared_ptr<const Clip> clip;
+        bool watched = false;  // the watches below tell when the file may have changed
     };
     mutable std::mutex loadedMutex;
     mutable std::unordered_map<std::string, Loaded> loaded;
+
+    static bool sameFile(const Loaded& l, const struct stat& st) {
+        return l.device == st.st_dev && l.inode == st.st_ino && l.size == st.st_size &&
+               l.changed.tv_sec == st.st_mtim.tv_sec && l.changed.tv_nsec == st.st_mtim.tv_nsec;
+    }
+
+    // Kernel watches on each kept file, its folder and the folders above it. While their queue is
+    // empty no kept file can have changed, been replaced or moved, so a request for one costs a
+    // read of an empty queue instead of a look at the file. Any event at all ends every watch;
+    // the next request looks at its file again and watches it anew.
+    mutable int watchFd = -1;
+
+    void forgetWatches() const {
+        if (watchFd >= 0) ::close(watchFd);
+        watchFd = -1;
+        for (auto& [path, entry] : loaded) entry.watched = false;
+    }
+
+    // Under loadedMutex: whether something happened to a watched file or folder since the last look.
+    bool watchedChanged() const {
+        alignas(inotify_event) char events[4096];
+        const ssize_t n = ::read(watchFd, events, sizeof events);
+        return !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
+
+    // Under loadedMutex: starts watching a kept file. Only a path without links, "." or ".." is
+    // watched: its folders are then exactly the ones its name passes through.
+    void watch(const std::string& path, Loaded& entry) const {
+        char resolved[PATH_MAX];
+        if (entry.watched || path.empty() || path[0] != '/' || ::realpath(path.c_str(), resolved) == nullptr ||
+            path != resolved) {
+            return;
+        }
+        if (watchFd < 0) watchFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watchFd < 0) return;
+        constexpr std::uint32_t kFile = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
+        constexpr std::uint32_t kFolder =
+            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+        constexpr std::uint32_t kAbove = IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+        if (::inotify_add_watch(watchFd, path.c_str(), kFile | IN_DONT_FOLLOW) < 0) return;
+        std::string folder = path.substr(0, path.rfind('/'));
+        if (::inotify_add_watch(watchFd, folder.empty() ? "/" : folder.c_str(), kFolder) < 0) return;
+        while (!folder.empty()) {
+            folder.resize(folder.rfind('/'));
+            if (::inotify_add_watch(watchFd, folder.empty() ? "/" : folder.c_str(), kAbove) < 0) return;
+        }
+        // A change made before the watches stood would tell nothing: look once more, now that they do.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !sameFile(entry, st)) return;
+        entry.watched = true;
+    }
+
+    // The clip kept for path when its watches say nothing has happened to it, else nullptr.
+    std::shared_ptr<const Clip> watchedClip(const std::string& path) const {
+        std::lock_guard<std::mutex> guard(loadedMutex);
+        if (watchFd < 0) return nullptr;
+        if (watchedChanged()) {
+            forgetWatches();
+            return nullptr;
+        }
+        auto it = loaded.find(path);
+        return it != loaded.end() && it->second.watched ? it->second.clip : nullptr;
+    }
 
     // The clip kept for path when the file is still the one it was read from, else nullptr.
     std::shared_ptr<const Clip> kept(const std::string& path, const struct stat& st) const {
@@ -317,10 +389,10 @@ struct SdlSound::Impl {
         std::lock_guard<std::mutex> guard(loadedMutex);
         auto it = loaded.find(path);
         if (it == loaded.end()) return nullptr;
-        const Loaded& l = it->second;
-        const bool same = l.device == st.st_dev && l.inode == st.st_ino && l.size == st.st_size &&
-                          l.changed.tv_sec == st.st_mtim.tv_sec && l.changed.tv_nsec == st.st_mtim.tv_nsec;
-        return same ? l.clip : nullptr;
+        Loaded& l = it->second;
+        if (!sameFile(l, st)) return nullptr;
+        watch(path, l);
+        return l.clip;
     }
 
     // st: the path's status when the caller has taken it already (one look at the file per request).
@@ -336,7 +408,11 @@ struct SdlSound::Impl {
         if (clip == nullptr) {
             loaded.erase(path);
         } else {
-            if (loaded.size() >= 32) loaded.clear();  // the program plays a handful of files
+            if (loaded.size() >= 32) {  // the program plays a handful of files
+                forgetWatches();
+                loaded.clear();
+            }
+            // Watched only from the next request on, once the file has been seen unchanged since.
             loaded[path] = Loaded{st->st_dev, st->st_ino, st->st_size, st->st_mtim, clip};
         }
         return clip;
@@ -464,6 +540,13 @@ struct SdlSound::Impl {
 
     bool play(const std::string& path, unsigned flags) {
         const Clock::time_point requested = Clock::now();
+        if (std::shared_ptr<const Clip> clip = watchedClip(path)) {
+            std::uint64_t id = 0;
+            const bool loop = (flags & forms::SND_LOOP) != 0;
+            replace(current, clip, loop, &id, requested);
+            if ((flags & forms::SND_ASYNC) == 0 && !loop) waitFor(current, id, *clip);
+            return true;
+        }
         // One look at the path serves both the folder test and the check of the kept clip.
         struct stat st {};
         const bool found = !path.empty() && ::stat(path.c_str(), &st) == 0;

@@ -378,6 +378,57 @@ TEST_F(SdlSoundTest, AChangedFileIsHeardAsItIsNow) {
     EXPECT_EQ(findAll(out, b).size(), 1u);
 }
 
+// A file asked for again and again is kept; whatever happens to it, its folder or a folder
+// above it afterwards, the next request plays what the path names now.
+struct Replacement {
+    const char* name;
+    void (*change)(const fs::path& root, const fs::path& file, const Samples& now);
+};
+
+void PrintTo(const Replacement& r, std::ostream* os) { *os << r.name; }
+
+class ReplacedFileTest : public SdlSoundTest, public ::testing::WithParamInterface<Replacement> {};
+
+TEST_P(ReplacedFileTest, IsHeardAsItIsNow) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(60)), +1);
+    const Samples b = ramp(framesFor(std::chrono::milliseconds(60)), -1);
+    const fs::path file = dir_.path() / "top" / "sub" / "click.wav";
+    fs::create_directories(file.parent_path());
+    writeDeviceWav(file, a);
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(sound_->sndPlaySound(file.string(), forms::SND_SYNC));
+    GetParam().change(dir_.path(), file, b);
+    EXPECT_TRUE(sound_->sndPlaySound(file.string(), forms::SND_SYNC));
+    const Samples out = finish();
+    EXPECT_EQ(findAll(out, a).size(), 3u);
+    EXPECT_EQ(findAll(out, b).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ReplacedFileTest,
+    ::testing::Values(
+        Replacement{"RewrittenInPlace", [](const fs::path&, const fs::path& file, const Samples& now) {
+                        writeDeviceWav(file, now);
+                    }},
+        Replacement{"RenamedOver", [](const fs::path& root, const fs::path& file, const Samples& now) {
+                        writeDeviceWav(root / "new.wav", now);
+                        fs::rename(root / "new.wav", file);
+                    }},
+        Replacement{"RemovedAndWrittenAgain", [](const fs::path&, const fs::path& file, const Samples& now) {
+                        fs::remove(file);
+                        writeDeviceWav(file, now);
+                    }},
+        Replacement{"ItsFolderMovedAway", [](const fs::path&, const fs::path& file, const Samples& now) {
+                        fs::rename(file.parent_path(), file.parent_path().parent_path() / "old");
+                        fs::create_directories(file.parent_path());
+                        writeDeviceWav(file, now);
+                    }},
+        Replacement{"AFolderAboveMovedAway", [](const fs::path& root, const fs::path& file, const Samples& now) {
+                        fs::rename(root / "top", root / "old");
+                        fs::create_directories(file.parent_path());
+                        writeDeviceWav(file, now);
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class StopTest : public SdlSoundTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StopTest, EmptyPathOrFolderStopsALoop) {

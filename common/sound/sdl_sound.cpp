@@ -345,7 +345,11 @@ struct SdlSound::Impl {
     }
 
     // Under loadedMutex: starts watching a kept file. Only a path without links, "." or ".." is
-    // watched: its folders are then exactly the ones its name passes through.
+    // watched: its folders are then exactly the ones its name passes through. The name can come to
+    // mean another file only by a change the file's own watch reports (removed, moved, or replaced:
+    // each changes its link count) or by the move of a folder on its way, which that folder's
+    // watch reports. The folders are not watched for their entries: that would tax every write of
+    // another file beside it, such as the results file.
     void watch(const std::string& path, Loaded& entry) const {
         char resolved[PATH_MAX];
         if (entry.watched || path.empty() || path[0] != '/' || ::realpath(path.c_str(), resolved) == nullptr ||
@@ -355,16 +359,13 @@ struct SdlSound::Impl {
         if (watchFd < 0) watchFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (watchFd < 0) return;
         constexpr std::uint32_t kFile = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
-        constexpr std::uint32_t kFolder =
-            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-        constexpr std::uint32_t kAbove = IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+        constexpr std::uint32_t kFolder = IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
         if (::inotify_add_watch(watchFd, path.c_str(), kFile | IN_DONT_FOLLOW) < 0) return;
-        std::string folder = path.substr(0, path.rfind('/'));
-        if (::inotify_add_watch(watchFd, folder.empty() ? "/" : folder.c_str(), kFolder) < 0) return;
-        while (!folder.empty()) {
+        std::string folder = path;
+        do {
             folder.resize(folder.rfind('/'));
-            if (::inotify_add_watch(watchFd, folder.empty() ? "/" : folder.c_str(), kAbove) < 0) return;
-        }
+            if (::inotify_add_watch(watchFd, folder.empty() ? "/" : folder.c_str(), kFolder) < 0) return;
+        } while (!folder.empty());
         // A change made before the watches stood would tell nothing: look once more, now that they do.
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0 || !sameFile(entry, st)) return;

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -344,6 +345,30 @@ struct SdlSound::Impl {
         return !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
     }
 
+    // Whether the kernel hears of every change to files there: on a network or user-space file
+    // system another machine or process may change them unseen, so a look at the file stays.
+    static bool watchable(const std::string& path) {
+        struct statfs fs {};
+        if (::statfs(path.c_str(), &fs) != 0) return false;
+        constexpr long kUnseen[] = {
+            0x6969,              // NFS
+            0x517B,              // SMB
+            0xFE534D42,          // SMB2
+            0xFF534D42,          // CIFS
+            0x65735546,          // FUSE
+            0x01021997,          // 9P
+            0x00C36400,          // Ceph
+            0x47504653,          // GPFS
+            0x0BD00BD0,          // Lustre
+            0x6B414653,          // AFS
+            0x73757245,          // Coda
+        };
+        for (const long type : kUnseen) {
+            if (static_cast<long>(fs.f_type) == type) return false;
+        }
+        return true;
+    }
+
     // Under loadedMutex: starts watching a kept file. Only a path without links, "." or ".." is
     // watched: its folders are then exactly the ones its name passes through. The name can come to
     // mean another file only by a change the file's own watch reports (removed, moved, or replaced:
@@ -356,6 +381,7 @@ struct SdlSound::Impl {
             path != resolved) {
             return;
         }
+        if (!watchable(path)) return;
         if (watchFd < 0) watchFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (watchFd < 0) return;
         constexpr std::uint32_t kFile = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;

@@ -141,7 +141,11 @@ void FormWindow::build() {
         if (QWidget* box = widgets_.value(c->container(), nullptr)) w->setParent(box);
     }
     for (auto& [c, w] : made) w->raise();
-    for (auto& [c, w] : made) updateWidget(*this, *c, w, applied_[w]);
+    for (auto& [c, w] : made) {
+        Shown& shown = shown_[c];
+        shown.widget = w;
+        updateWidget(*this, *c, w, shown.applied);
+    }
 }
 
 void FormWindow::placeClient() {
@@ -245,9 +249,9 @@ void FormWindow::repaintSoon(QWidget* w) {
 }
 
 void FormWindow::controlChanged(forms::Control& c) {
-    QWidget* w = widgets_.value(&c, nullptr);
-    if (w == nullptr) return;
-    updateWidget(*this, c, w, applied_[w]);
+    const auto shown = shown_.find(&c);
+    if (shown == shown_.end()) return;
+    updateWidget(*this, c, shown->widget, shown->applied);
     if (c.kind() == Kind::SSTab) {
         // The page shown decides which of the tab control's children show.
         for (forms::Control* child : form_.controls()) {

@@ -82,7 +82,13 @@ private:
     int syncGeneration_ = 0;    // which of the scheduled syncs is the current one
     QList<QPointer<QWidget>> dirty_;  // widgets to repaint with the next frame
     QTimer frame_;
-    QHash<const QWidget*, Applied> applied_;  // what each widget shows, so unchanged looks are not applied again
+    // Each control's widget with what it shows, so unchanged looks are not applied again; one
+    // look-up per change of a control.
+    struct Shown {
+        QWidget* widget = nullptr;
+        Applied applied;
+    };
+    QHash<const forms::Control*, Shown> shown_;
     QElapsedTimer lastFrame_;  // when the last repaint was asked for
 };
 

@@ -52,10 +52,19 @@ void ListView::placeBar() {
     bar_->setPageStep(rows);
     bar_->setRange(0, std::max(0, count - rows));
     bar_->setVisible(count > rows);
+    placedCount_ = count;
+    barStale_ = false;
 }
 
 // Only the range and the selected row's place are brought up to date: nothing here runs over the rows.
 void ListView::stateChanged() {
+    // Rows added while nothing shows them only extend the count: the bar's range grows, which
+    // never moves its value, so placing it once when the view shows ends in the same state.
+    if (!isVisible() && list().listIndexState() == shownIndex_ &&
+        static_cast<int>(list().itemsState().size()) >= placedCount_) {
+        barStale_ = true;
+        return;
+    }
     placeBar();
     const int index = list().listIndexState();
     if (index != shownIndex_ && index >= 0) {
@@ -67,6 +76,10 @@ void ListView::stateChanged() {
 }
 
 void ListView::resizeEvent(QResizeEvent*) { placeBar(); }
+
+void ListView::showEvent(QShowEvent*) {
+    if (barStale_) placeBar();
+}
 
 void ListView::wheelEvent(QWheelEvent* e) {
     const int notches = e->angleDelta().y() / 120;

@@ -22,6 +22,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
     void wheelEvent(QWheelEvent* e) override;
     void leftPressed(QPoint at) override;
 
@@ -33,6 +34,8 @@ private:
 
     QScrollBar* bar_;
     int shownIndex_ = -1;  // the selected row the view last brought into sight
+    int placedCount_ = 0;  // the rows the scroll bar was last placed for
+    bool barStale_ = false;  // rows were added while hidden: the bar is placed when the view shows
 };
 
 // Pixels at the left of a row of a list with check boxes that belong to its tick box.

@@ -109,9 +109,11 @@ void QtPlatform::raise(forms::Form& form) {
         w->mapLast();  // it comes to the front when it is mapped
         return;
     }
+    // One pass is asked for per batch: the window raised again is already in it.
+    const bool asked = !raising_.empty();
     std::erase(raising_, &form);
     raising_.push_back(&form);  // the last shown ends on top
-    if (raising_.size() == 1) QTimer::singleShot(0, this, [this] { raisePending(); });
+    if (!asked) QTimer::singleShot(0, this, [this] { raisePending(); });
 }
 
 void QtPlatform::raisePending() {

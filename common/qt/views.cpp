@@ -75,18 +75,30 @@ QWidget* makeWidget(ViewHost& host, forms::Control& c, QWidget* parent) {
 void updateWidget(ViewHost& host, forms::Control& c, QWidget* w, Applied& applied) {
     PlatformApplying guard(host.platform());
     const forms::Design& s = c.state();
-    if (c.kind() == Kind::Line) {
-        const int x1 = px(s.left), y1 = px(s.top), x2 = px(s.x2), y2 = px(s.y2);
-        const int pad = std::max(1, s.lineWidth);
-        w->setGeometry(QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
-                             QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad)));
-    } else {
-        w->setGeometry(px(s.left), px(s.top), std::max(0, px(s.width)), std::max(0, px(s.height)));
+    // A caption changed thousands of times in one handler leaves the place alone: the widget is
+    // placed again only when the control's place in twips differs from the one it was given.
+    if (!applied.valid) applied.view = dynamic_cast<ControlView*>(w);
+    const std::array<forms::Twips, 7> twipsPlace{s.left, s.top, s.width, s.height, s.x2, s.y2, s.lineWidth};
+    if (!applied.valid || applied.place != twipsPlace) {
+        QRect place;
+        if (c.kind() == Kind::Line) {
+            const int x1 = px(s.left), y1 = px(s.top), x2 = px(s.x2), y2 = px(s.y2);
+            const int pad = std::max(1, s.lineWidth);
+            place = QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
+                          QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad));
+        } else {
+            place = QRect(px(s.left), px(s.top), std::max(0, px(s.width)), std::max(0, px(s.height)));
+        }
+        if (!applied.valid || w->geometry() != place) w->setGeometry(place);
+        applied.place = twipsPlace;
     }
     // Timers change captions many times a second: touch only what changed, so a tick costs one
     // repaint of one widget. What was applied last is kept beside the widget, so the comparisons
     // are of the run time's own values, without building Qt objects for them.
-    if (!applied.valid || applied.toolTip != s.toolTip) w->setToolTip(plainTip(s.toolTip));
+    if (!applied.valid || applied.toolTip != s.toolTip) {
+        w->setToolTip(plainTip(s.toolTip));
+        applied.toolTip = s.toolTip;
+    }
     if (!applied.valid || applied.pointer != s.mousePointer) {
         if (s.mousePointer != 0) {
             w->setCursor(pointer(c));
@@ -99,14 +111,13 @@ void updateWidget(ViewHost& host, forms::Control& c, QWidget* w, Applied& applie
     if (!applied.valid || f.name != g.name || f.size != g.size || f.bold != g.bold || f.italic != g.italic ||
         f.underline != g.underline || f.weight != g.weight) {
         w->setFont(font(f));
+        applied.font = f;
     }
     const bool coloursChanged = !applied.valid || applied.fore != s.foreColor || applied.back != s.backColor;
     applied.valid = true;
     applied.fore = s.foreColor;
     applied.back = s.backColor;
-    applied.toolTip = s.toolTip;
     applied.pointer = s.mousePointer;
-    applied.font = s.font;
     const bool through = letsMouseThrough(c);
     if (w->testAttribute(Qt::WA_TransparentForMouseEvents) != through) w->setAttribute(Qt::WA_TransparentForMouseEvents, through);
     if (familyOf(c) == Family::Native) updateNative(c, w, coloursChanged);
@@ -115,8 +126,8 @@ void updateWidget(ViewHost& host, forms::Control& c, QWidget* w, Applied& applie
     const bool opaque = paintsOpaque(c);
     if (w->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     const bool shows = showsOnScreen(c);
-    if (w->isVisibleTo(w->parentWidget()) != shows) w->setVisible(shows);
-    if (auto* view = dynamic_cast<ControlView*>(w)) {
+    if (w->isHidden() == shows) w->setVisible(shows);
+    if (ControlView* view = applied.view) {
         view->stateChanged();
     } else {
         host.repaintSoon(w);

@@ -2,6 +2,7 @@
 // (place, visibility, tooltip, pointer, font, opacity), with the kind's own values on top.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include <QWidget>
@@ -19,6 +20,8 @@ struct Applied {
     forms::Font font;
     forms::Color fore = 0;
     forms::Color back = 0;
+    std::array<forms::Twips, 7> place{};  // left, top, width, height, x2, y2, line width
+    ControlView* view = nullptr;  // the widget as a drawn view, null for a native widget
 };
 
 // Whether the control shows: its own visible flag and, on a tab control, its page.

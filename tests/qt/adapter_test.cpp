@@ -1,6 +1,7 @@
 // The Qt adapter on the offscreen platform: real Qt mouse and key events on the real widgets,
 // and what reaches the run time. The rules are the run time's; these rows check that the adapter
 // delivers each gesture to them whole, and that what it shows follows the state.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,35 @@ TEST_F(AdapterTest, ListShowsTheControlsRowsAfterEachChange) {
     app.dispatch([&] { pad.List1.clear(); });
     EXPECT_FALSE(view->scrollBar()->isVisibleTo(view));
     EXPECT_EQ(view->firstRow(), 0);
+}
+
+// While the window is hidden an added row only counts; the window shows the list as if each
+// change had been drawn, the row selected meanwhile brought into sight.
+TEST_F(AdapterTest, RowsAddedWhileTheWindowIsHiddenShowWithIt) {
+    auto* view = static_cast<qt::ListView*>(widget(pad.List1));
+    const int rows = (view->height() - 4) / view->rowHeight();
+    const auto hidden = [&](const std::function<void()>& change) {
+        app.dispatch([&] { pad.hide(); });
+        settle();
+        ASSERT_FALSE(view->isVisible());
+        app.dispatch(change);
+        app.dispatch([&] { pad.show(); });
+        settle();
+    };
+    hidden([&] {
+        for (int n = 0; n < rows + 3; ++n) pad.List1.addItem("row " + std::to_string(n));
+    });
+    EXPECT_TRUE(view->scrollBar()->isVisibleTo(view));
+    EXPECT_EQ(view->scrollBar()->maximum(), 3);
+    EXPECT_EQ(view->firstRow(), 0);
+    hidden([&] {
+        pad.List1.setListIndex(rows + 2);
+        pad.List1.addItem("one more");
+        pad.List1.addItem("and another");
+    });
+    EXPECT_EQ(view->scrollBar()->maximum(), 5);
+    EXPECT_EQ(view->firstRow(), 3);
+    EXPECT_EQ(view->rowAt(QPoint(20, 2 + (rows - 1) * view->rowHeight() + view->rowHeight() / 2)), rows + 2);
 }
 
 TEST_F(AdapterTest, AClickOnTheFirstRowShowsItSelected) {

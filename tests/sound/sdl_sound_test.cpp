@@ -273,6 +273,23 @@ TEST_F(SdlSoundTest, ANewRequestEndsTheCurrentSound) {
     for (; f * kCh < out.size(); ++f) ASSERT_LT(out[f * kCh], 1000) << "A still heard at frame " << f;
 }
 
+// The file kept from before goes through the same request: asked again while it loops, it is
+// heard once more from its start and then the loop is over.
+TEST_F(SdlSoundTest, TheSameFileAskedAgainStartsAnewAndEndsItsLoop) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(50)), +1);
+    const std::size_t frames = a.size() / kCh;
+    const auto path = wav("a.wav", a);
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_LOOP));
+    waitForOutput(writtenFrames(), 3 * frames);
+    EXPECT_TRUE(sound_->sndPlaySound(path.string(), forms::SND_ASYNC | forms::SND_NODEFAULT));
+    waitForOutput(writtenFrames(), frames + kMarginFrames + framesFor(std::chrono::milliseconds(200)));
+    const Samples out = finish();
+    const auto found = findAll(out, a);
+    ASSERT_GE(found.size(), 2u);
+    const Active after = activeRegion(out, 0, found.back() + frames);
+    EXPECT_FALSE(after.any) << "the loop still heard at frame " << after.first;
+}
+
 TEST_F(SdlSoundTest, SynchronousPlayReturnsAfterTheSound) {
     const Samples a = ramp(framesFor(std::chrono::milliseconds(300)), +1);
     const auto path = wav("a.wav", a);
@@ -360,6 +377,57 @@ TEST_F(SdlSoundTest, AChangedFileIsHeardAsItIsNow) {
     EXPECT_EQ(findAll(out, a).size(), 2u);
     EXPECT_EQ(findAll(out, b).size(), 1u);
 }
+
+// A file asked for again and again is kept; whatever happens to it, its folder or a folder
+// above it afterwards, the next request plays what the path names now.
+struct Replacement {
+    const char* name;
+    void (*change)(const fs::path& root, const fs::path& file, const Samples& now);
+};
+
+void PrintTo(const Replacement& r, std::ostream* os) { *os << r.name; }
+
+class ReplacedFileTest : public SdlSoundTest, public ::testing::WithParamInterface<Replacement> {};
+
+TEST_P(ReplacedFileTest, IsHeardAsItIsNow) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(60)), +1);
+    const Samples b = ramp(framesFor(std::chrono::milliseconds(60)), -1);
+    const fs::path file = dir_.path() / "top" / "sub" / "click.wav";
+    fs::create_directories(file.parent_path());
+    writeDeviceWav(file, a);
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(sound_->sndPlaySound(file.string(), forms::SND_SYNC));
+    GetParam().change(dir_.path(), file, b);
+    EXPECT_TRUE(sound_->sndPlaySound(file.string(), forms::SND_SYNC));
+    const Samples out = finish();
+    EXPECT_EQ(findAll(out, a).size(), 3u);
+    EXPECT_EQ(findAll(out, b).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ReplacedFileTest,
+    ::testing::Values(
+        Replacement{"RewrittenInPlace", [](const fs::path&, const fs::path& file, const Samples& now) {
+                        writeDeviceWav(file, now);
+                    }},
+        Replacement{"RenamedOver", [](const fs::path& root, const fs::path& file, const Samples& now) {
+                        writeDeviceWav(root / "new.wav", now);
+                        fs::rename(root / "new.wav", file);
+                    }},
+        Replacement{"RemovedAndWrittenAgain", [](const fs::path&, const fs::path& file, const Samples& now) {
+                        fs::remove(file);
+                        writeDeviceWav(file, now);
+                    }},
+        Replacement{"ItsFolderMovedAway", [](const fs::path&, const fs::path& file, const Samples& now) {
+                        fs::rename(file.parent_path(), file.parent_path().parent_path() / "old");
+                        fs::create_directories(file.parent_path());
+                        writeDeviceWav(file, now);
+                    }},
+        Replacement{"AFolderAboveMovedAway", [](const fs::path& root, const fs::path& file, const Samples& now) {
+                        fs::rename(root / "top", root / "old");
+                        fs::create_directories(file.parent_path());
+                        writeDeviceWav(file, now);
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class StopTest : public SdlSoundTest, public ::testing::WithParamInterface<bool> {};
 

@@ -176,6 +176,7 @@ struct SdlSound::Impl {
     bool usable = false;
     std::chrono::milliseconds idleClose{1500};
     SDL_AudioDeviceID device = 0;  // under stateMutex
+    bool devicePaused = false;     // under stateMutex: opened at the start, not yet unpaused
     std::string driver;
     std::chrono::microseconds deviceLatency{0};  // one device buffer
 
@@ -392,7 +393,21 @@ struct SdlSound::Impl {
             sdl().QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        sdl().CloseAudioDevice(id);
+        bool wanted = false;
+        {
+            std::lock_guard<std::mutex> guard(startMutex);
+            wanted = pending.has_value();
+        }
+        if (wanted) {
+            // A sound waits for it: this device plays it. Closing and opening again would cost
+            // the first sound some tens of milliseconds, as closing waits for SDL's audio thread.
+            std::lock_guard<std::mutex> guard(stateMutex);
+            device = id;
+            devicePaused = true;
+            lastAudible.store(ticks(Clock::now()));
+        } else {
+            sdl().CloseAudioDevice(id);
+        }
         audioInitialized = true;
         usable = true;
         driver = name ? name : "";
@@ -400,8 +415,12 @@ struct SdlSound::Impl {
     }
 
     // Under stateMutex: opens the device when a sound is about to start. Returns the id of a device
-    // that was opened now and still waits to be unpaused, or 0.
+    // that was opened now, or at the start for this sound, and still waits to be unpaused, or 0.
     SDL_AudioDeviceID openForSound() {
+        if (device != 0 && devicePaused) {
+            devicePaused = false;
+            return device;
+        }
         if (!usable || device != 0) return 0;
         const SDL_AudioDeviceID id = openDevice();
         if (id == 0) return 0;
@@ -433,6 +452,7 @@ struct SdlSound::Impl {
             }
             sdl().CloseAudioDevice(device);  // joins SDL's audio thread; the callback takes no lock of ours
             device = 0;
+            devicePaused = false;
         }
     }
 

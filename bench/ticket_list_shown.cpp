@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
             program.dispatch([&] { f4.Command1.userClick(); });  // "Go Back"
             application.processEvents();
         }
-        const std::string spare = list.itemsState().back();
+        const std::string spare = list.rowsState().back();
         for (int n = 0; n < kChanges; ++n) {
             const auto start = std::chrono::steady_clock::now();
             if (add)

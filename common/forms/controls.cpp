@@ -85,7 +85,7 @@ void CommandButton::userClick() {
 
 void ListBox::reset() {
     Control::reset();
-    items_ = design_.items;
+    items_.assign(design_.items.begin(), design_.items.end());
     ticks_.assign(items_.size(), false);
     listIndex_ = -1;
 }

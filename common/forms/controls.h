@@ -3,6 +3,7 @@
 // click or change, an option button clears its group, a disabled control fires nothing.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,11 @@ public:
     void setSelected(int index, bool v);
     int listIndex();
     void setListIndex(int index);
-    const std::vector<std::string>& itemsState() const { return items_; }
-    const std::vector<bool>& ticksState() const { return ticks_; }
+    // The rows as they stand, for the views; a removal at either end moves no other row.
+    const std::deque<std::string>& rowsState() const { return items_; }
+    const std::deque<bool>& ticksState() const { return ticks_; }
+    // A copy of the rows, for a caller that wants them whole.
+    std::vector<std::string> itemsState() const { return {items_.begin(), items_.end()}; }
     int listIndexState() const { return listIndex_; }
     void userSelect(int index);  // selects the item; in a check-box list it also toggles the tick
     void userToggle(int index);  // ticks or unticks the item, as a click on its check box does
@@ -70,8 +74,8 @@ public:
 
 private:
     void check(int index);
-    std::vector<std::string> items_;
-    std::vector<bool> ticks_;
+    std::deque<std::string> items_;
+    std::deque<bool> ticks_;
     int listIndex_ = -1;
 };
 

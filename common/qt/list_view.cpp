@@ -41,11 +41,11 @@ int ListView::rowAt(QPoint p) const {
     const QRect area = rowsArea();
     if (!area.contains(p)) return -1;
     const int row = firstRow() + (p.y() - area.top()) / rowHeight();
-    return row < static_cast<int>(list().itemsState().size()) ? row : -1;
+    return row < static_cast<int>(list().rowsState().size()) ? row : -1;
 }
 
 void ListView::placeBar() {
-    const int count = static_cast<int>(list().itemsState().size());
+    const int count = static_cast<int>(list().rowsState().size());
     const int rows = visibleRows();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     bar_->setGeometry(width() - kEdge - extent, kEdge, extent, std::max(0, height() - 2 * kEdge));
@@ -105,7 +105,7 @@ void ListView::paintEvent(QPaintEvent*) {
     const QRect area = rowsArea();
     p.setClipRect(area);
     p.setFont(font());
-    const auto& items = list().itemsState();
+    const auto& items = list().rowsState();
     const auto& ticks = list().ticksState();
     const int count = static_cast<int>(items.size());
     const int h = rowHeight();

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <atomic>
@@ -57,6 +58,43 @@ struct Voice {
     std::uint64_t id = 0;
     Clock::time_point requested{};  // when the request that started it was made
 };
+
+// SDL is loaded when the service starts, on its own thread, not by the dynamic loader at the
+// program's start: SDL2 pulls in some thirty libraries (sound servers, Wayland, DRM) that would
+// otherwise be mapped and relocated before the first window can show.
+#define PICKORY_SDL_CALLS(X)                                                                          \
+    X(BuildAudioCVT) X(CloseAudioDevice) X(ConvertAudio) X(FreeWAV) X(GetCurrentAudioDriver)         \
+    X(GetError) X(InitSubSystem) X(LoadWAV_RW) X(LockAudioDevice) X(LogSetPriority) X(OpenAudioDevice) \
+    X(PauseAudioDevice) X(QuitSubSystem) X(RWFromConstMem) X(ResetHint) X(SetError)                  \
+    X(SetHintWithPriority) X(TLSCleanup) X(UnlockAudioDevice)
+
+struct SdlCalls {
+#define PICKORY_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
+    PICKORY_SDL_CALLS(PICKORY_SDL_MEMBER)
+#undef PICKORY_SDL_MEMBER
+    bool loaded = false;
+};
+
+// The library's entries, all or none; kept loaded for the life of the process.
+const SdlCalls& loadSdl() {
+    static const SdlCalls calls = [] {
+        SdlCalls c;
+        void* const handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) return c;
+        bool all = true;
+#define PICKORY_SDL_RESOLVE(name)                                                  \
+    c.name = reinterpret_cast<decltype(c.name)>(dlsym(handle, "SDL_" #name));      \
+    all = all && c.name != nullptr;
+        PICKORY_SDL_CALLS(PICKORY_SDL_RESOLVE)
+#undef PICKORY_SDL_RESOLVE
+        c.loaded = all;
+        return c;
+    }();
+    return calls;
+}
+
+// Only called once loadSdl() has succeeded.
+const SdlCalls& sdl() { return loadSdl(); }
 
 // ALSA's library prints its configuration errors on stderr (e.g. "cannot find card '0'" on a machine
 // without a sound card) before SDL can fall back. Give it a handler that says nothing. SDL loads the
@@ -145,6 +183,7 @@ struct SdlSound::Impl {
     bool usable = false;
     std::chrono::milliseconds idleClose{1500};
     SDL_AudioDeviceID device = 0;  // under stateMutex
+    bool devicePaused = false;     // under stateMutex: opened at the start, not yet unpaused
     std::string driver;
     std::chrono::microseconds deviceLatency{0};  // one device buffer
 
@@ -168,6 +207,107 @@ struct SdlSound::Impl {
 
     std::mutex playToEndMutex;  // one play-to-end at a time
 
+    // The start: SDL is loaded and a driver chosen on the closer's thread, so that the program's
+    // first window does not wait for it. An asynchronous request made meanwhile waits in
+    // `pending` (each request replaces the one before, as it would replace the sound) and is
+    // played as soon as the device can be opened; any other call waits for the start to end.
+    struct Pending {
+        std::string path;
+        unsigned flags = 0;
+        Clock::time_point requested;
+    };
+    std::mutex startMutex;
+    std::condition_variable startedWake;
+    bool started = false;
+    std::optional<Pending> pending;
+
+    // On the closer's thread: loads SDL, chooses the driver, plays what was asked for meanwhile,
+    // then closes the device whenever it falls silent.
+    void start(std::optional<std::string> driverHint, bool fallbackToDummy) {
+        if (!loadSdl().loaded) {
+            if (debug) std::fprintf(stderr, "pickory sound: cannot load SDL: %s\n", dlerror());
+        } else {
+            if (!debug) {
+                silenceAlsa();
+                // SDL's own audio messages (e.g. the disk driver's warning) stay quiet too.
+                sdl().LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
+            }
+            // SDL must not take SIGINT/SIGTERM from the program.
+            sdl().SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+            // Damaged wave files are refused (and the default sound plays), never half-played.
+            sdl().SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
+            sdl().SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "strict", SDL_HINT_OVERRIDE);
+            sdl().SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
+            if (!tryOpen(driverHint ? driverHint->c_str() : nullptr, false) && fallbackToDummy) {
+                tryOpen("dummy", true);
+            }
+            // Otherwise silent: sounds are still loaded and timed, nothing is heard.
+        }
+        for (;;) {
+            std::optional<Pending> p;
+            {
+                std::lock_guard<std::mutex> guard(startMutex);
+                if (!pending) {
+                    started = true;
+                    break;
+                }
+                p = std::move(pending);
+                pending.reset();
+            }
+            play(p->path, p->flags, p->requested);
+        }
+        startedWake.notify_all();
+        if (usable) closeWhenSilent();
+        // SDL keeps data of its own (the error text) for each thread that calls it, and frees it
+        // by itself only for the threads that it made.
+        if (loadSdl().loaded) sdl().TLSCleanup();
+    }
+
+    // Waits until the start has ended.
+    void waitStarted() {
+        std::unique_lock<std::mutex> lock(startMutex);
+        startedWake.wait(lock, [this] { return started; });
+    }
+
+    // Keeps an asynchronous request for the end of the start; false once the start has ended.
+    bool deferred(const std::string& path, unsigned flags) {
+        std::unique_lock<std::mutex> lock(startMutex);
+        if (started) return false;
+        if ((flags & (forms::SND_ASYNC | forms::SND_LOOP)) == 0) {
+            startedWake.wait(lock, [this] { return started; });
+            return false;
+        }
+        pending = Pending{path, flags, Clock::now()};
+        return true;
+    }
+
+    // Whether a file would play, by the rules of load() but without SDL: the answer of a request
+    // kept for the end of the start.
+    static bool playable(const std::string& path) {
+        if (path.empty() || isFolder(path)) return false;
+        const std::optional<std::string> bytes = forms::readRegularFile(path, forms::kMaxWaveFileBytes);
+        if (!bytes || !forms::waveDataProblem(*bytes).empty()) return false;
+        // The run time has checked the chunks: the first "fmt " and "data" are there and in bounds.
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+        const auto u16 = [](const unsigned char* p) { return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8; };
+        const auto u32 = [&](const unsigned char* p) { return u16(p) | u16(p + 2) << 16; };
+        std::uint32_t frameBytes = 0, rate = 0;
+        std::optional<std::uint32_t> dataLength;
+        const std::size_t end = 8 + std::size_t{u32(data + 4)};
+        for (std::size_t at = 12; at + 8 <= end && !dataLength;) {
+            const std::uint32_t length = u32(data + at + 4);
+            if (std::memcmp(data + at, "fmt ", 4) == 0 && rate == 0 && length >= 16) {
+                frameBytes = u16(data + at + 8 + 14) / 8 * u16(data + at + 8 + 2);
+                rate = u32(data + at + 8 + 4);
+            } else if (std::memcmp(data + at, "data", 4) == 0) {
+                dataLength = length;
+            }
+            at += 8 + std::size_t{length} + (length & 1u);
+        }
+        if (frameBytes == 0 || rate == 0 || !dataLength) return false;
+        return !tooLarge(*dataLength / frameBytes, static_cast<int>(rate));
+    }
+
     ~Impl() {
         if (watchFd >= 0) ::close(watchFd);
     }
@@ -176,10 +316,10 @@ struct SdlSound::Impl {
     class Lock {
     public:
         explicit Lock(Impl& impl) : guard_(impl.stateMutex), d_(impl.device) {
-            if (d_ != 0) SDL_LockAudioDevice(d_);
+            if (d_ != 0) sdl().LockAudioDevice(d_);
         }
         ~Lock() {
-            if (d_ != 0) SDL_UnlockAudioDevice(d_);
+            if (d_ != 0) sdl().UnlockAudioDevice(d_);
         }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
@@ -190,7 +330,7 @@ struct SdlSound::Impl {
     };
 
     void log(const char* what) const {
-        if (debug) std::fprintf(stderr, "pickory sound: %s: %s\n", what, SDL_GetError());
+        if (debug) std::fprintf(stderr, "pickory sound: %s: %s\n", what, sdl().GetError());
     }
 
     static std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
@@ -216,7 +356,7 @@ struct SdlSound::Impl {
 
     SDL_AudioSpec wanted() {
         SDL_AudioSpec want;
-        SDL_zero(want);
+        std::memset(&want, 0, sizeof want);
         want.freq = kSampleRate;
         want.format = AUDIO_S16SYS;
         want.channels = kChannels;
@@ -231,8 +371,8 @@ struct SdlSound::Impl {
     SDL_AudioDeviceID openDevice() {
         const SDL_AudioSpec want = wanted();
         SDL_AudioSpec have;
-        SDL_zero(have);
-        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        std::memset(&have, 0, sizeof have);
+        const SDL_AudioDeviceID id = sdl().OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (id == 0) {
             log("cannot open an audio device");
             return 0;
@@ -244,27 +384,41 @@ struct SdlSound::Impl {
     // Initializes the audio subsystem with the given driver (nullptr: SDL's choice) and checks
     // that a device opens; the device is closed again until a sound needs it.
     bool tryOpen(const char* driverHint, bool mustBeThatDriver) {
-        if (driverHint != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driverHint, SDL_HINT_OVERRIDE);
-        const int rc = SDL_InitSubSystem(SDL_INIT_AUDIO);
-        if (driverHint != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (driverHint != nullptr) sdl().SetHintWithPriority(SDL_HINT_AUDIODRIVER, driverHint, SDL_HINT_OVERRIDE);
+        const int rc = sdl().InitSubSystem(SDL_INIT_AUDIO);
+        if (driverHint != nullptr) sdl().ResetHint(SDL_HINT_AUDIODRIVER);
         if (rc != 0) {
             log("cannot initialize the audio subsystem");
             return false;
         }
-        const char* name = SDL_GetCurrentAudioDriver();
-        if (mustBeThatDriver && (name == nullptr || SDL_strcasecmp(name, driverHint) != 0)) {
+        const char* name = sdl().GetCurrentAudioDriver();
+        if (mustBeThatDriver && (name == nullptr || strcasecmp(name, driverHint) != 0)) {
             // The subsystem was kept alive elsewhere with another driver.
-            SDL_SetError("audio driver is '%s', not '%s'", name ? name : "", driverHint);
+            sdl().SetError("audio driver is '%s', not '%s'", name ? name : "", driverHint);
             log("cannot switch the audio driver");
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl().QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         const SDL_AudioDeviceID id = openDevice();
         if (id == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl().QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        SDL_CloseAudioDevice(id);
+        bool wanted = false;
+        {
+            std::lock_guard<std::mutex> guard(startMutex);
+            wanted = pending.has_value();
+        }
+        if (wanted) {
+            // A sound waits for it: this device plays it. Closing and opening again would cost
+            // the first sound some tens of milliseconds, as closing waits for SDL's audio thread.
+            std::lock_guard<std::mutex> guard(stateMutex);
+            device = id;
+            devicePaused = true;
+            lastAudible.store(ticks(Clock::now()));
+        } else {
+            sdl().CloseAudioDevice(id);
+        }
         audioInitialized = true;
         usable = true;
         driver = name ? name : "";
@@ -272,8 +426,12 @@ struct SdlSound::Impl {
     }
 
     // Under stateMutex: opens the device when a sound is about to start. Returns the id of a device
-    // that was opened now and still waits to be unpaused, or 0.
+    // that was opened now, or at the start for this sound, and still waits to be unpaused, or 0.
     SDL_AudioDeviceID openForSound() {
+        if (device != 0 && devicePaused) {
+            devicePaused = false;
+            return device;
+        }
         if (!usable || device != 0) return 0;
         const SDL_AudioDeviceID id = openDevice();
         if (id == 0) return 0;
@@ -296,15 +454,16 @@ struct SdlSound::Impl {
                 closerWake.wait_until(lock, due);
                 continue;
             }
-            SDL_LockAudioDevice(device);
+            sdl().LockAudioDevice(device);
             const bool playing = current.active || player.active;
-            SDL_UnlockAudioDevice(device);
+            sdl().UnlockAudioDevice(device);
             if (playing) {
                 lastAudible.store(ticks(Clock::now()));
                 continue;
             }
-            SDL_CloseAudioDevice(device);  // joins SDL's audio thread; the callback takes no lock of ours
+            sdl().CloseAudioDevice(device);  // joins SDL's audio thread; the callback takes no lock of ours
             device = 0;
+            devicePaused = false;
         }
     }
 
@@ -451,32 +610,36 @@ struct SdlSound::Impl {
     // load costs time and memory in proportion to the file.
     static constexpr std::size_t kMaxClipBytes = 16u << 20;  // about 95 s in the device format
 
+    static bool tooLarge(std::uint64_t frames, int rate) {
+        const std::uint64_t outFrames = (frames * kSampleRate + static_cast<std::uint64_t>(rate) - 1) /
+                                        static_cast<std::uint64_t>(rate);
+        return outFrames * kChannels * sizeof(std::int16_t) > kMaxClipBytes;
+    }
+
     std::shared_ptr<const Clip> loadFile(const std::string& path) const {
         if (path.empty() || isFolder(path)) return nullptr;
         const std::optional<std::string> bytes = forms::readRegularFile(path, forms::kMaxWaveFileBytes);
         const std::string problem = bytes ? forms::waveDataProblem(*bytes) : "not a regular file of at most 64 MB";
         if (!problem.empty()) {
-            SDL_SetError("%s", problem.c_str());
+            sdl().SetError("%s", problem.c_str());
             log("cannot load the wave file");
             return nullptr;
         }
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        SDL_RWops* rw = sdl().RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         SDL_AudioSpec wave;
-        SDL_zero(wave);
+        std::memset(&wave, 0, sizeof wave);
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &wave, &buffer, &length) == nullptr) {
+        if (rw == nullptr || sdl().LoadWAV_RW(rw, 1, &wave, &buffer, &length) == nullptr) {
             log("cannot load the wave file");
             return nullptr;
         }
-        std::unique_ptr<Uint8, void (*)(Uint8*)> owned(buffer, &SDL_FreeWAV);
+        std::unique_ptr<Uint8, void (*)(Uint8*)> owned(buffer, sdl().FreeWAV);
         const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
         if (frameBytes == 0 || wave.freq <= 0) return nullptr;
         length -= length % frameBytes;
-        const std::uint64_t outFrames = (std::uint64_t{length / frameBytes} * kSampleRate + wave.freq - 1) /
-                                        static_cast<std::uint64_t>(wave.freq);
-        if (outFrames * kChannels * sizeof(std::int16_t) > kMaxClipBytes) {
-            SDL_SetError("the converted sound would take %llu bytes", static_cast<unsigned long long>(outFrames * 4));
+        if (tooLarge(length / frameBytes, wave.freq)) {
+            sdl().SetError("the converted sound would take more than %u bytes", static_cast<unsigned>(kMaxClipBytes));
             log("cannot load the wave file");
             return nullptr;
         }
@@ -490,12 +653,12 @@ struct SdlSound::Impl {
         // SDL_AudioCVT, not SDL_AudioStream: the stream of SDL 2.26 drops the last 1024 frames
         // when it resamples, even after a flush.
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS, kChannels, kSampleRate) < 0) {
+        if (sdl().BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS, kChannels, kSampleRate) < 0) {
             log("cannot convert the wave file");
             return nullptr;
         }
         if (cvt.len_mult <= 0 || length > static_cast<Uint32>(std::numeric_limits<int>::max() / cvt.len_mult)) {
-            SDL_SetError("wave file too long");
+            sdl().SetError("wave file too long");
             log("cannot convert the wave file");
             return nullptr;
         }
@@ -503,7 +666,7 @@ struct SdlSound::Impl {
         if (length > 0) std::memcpy(work.data(), buffer, length);
         cvt.buf = work.data();
         cvt.len = static_cast<int>(length);
-        if (length > 0 && SDL_ConvertAudio(&cvt) != 0) {
+        if (length > 0 && sdl().ConvertAudio(&cvt) != 0) {
             log("cannot convert the wave file");
             return nullptr;
         }
@@ -523,7 +686,7 @@ struct SdlSound::Impl {
         {
             std::unique_lock<std::mutex> guard(stateMutex);
             if (clip != nullptr) opened = openForSound();
-            if (device != 0) SDL_LockAudioDevice(device);
+            if (device != 0) sdl().LockAudioDevice(device);
             old = std::move(v.clip);
             v.clip = std::move(clip);
             v.pos = 0;
@@ -532,9 +695,9 @@ struct SdlSound::Impl {
             v.id = ++lastId;
             v.requested = requested;
             if (id != nullptr) *id = v.id;
-            if (device != 0) SDL_UnlockAudioDevice(device);
+            if (device != 0) sdl().UnlockAudioDevice(device);
             // Unpaused only now that the voice is set, so the device's first buffer carries it.
-            if (opened != 0) SDL_PauseAudioDevice(opened, 0);
+            if (opened != 0) sdl().PauseAudioDevice(opened, 0);
         }
         return old;
     }
@@ -565,8 +728,7 @@ struct SdlSound::Impl {
         if (playedOut) std::this_thread::sleep_for(deviceLatency);
     }
 
-    bool play(const std::string& path, unsigned flags) {
-        const Clock::time_point requested = Clock::now();
+    bool play(const std::string& path, unsigned flags, Clock::time_point requested = Clock::now()) {
         if (std::shared_ptr<const Clip> clip = watchedClip(path)) {
             std::uint64_t id = 0;
             const bool loop = (flags & forms::SND_LOOP) != 0;
@@ -618,23 +780,10 @@ struct SdlSound::Impl {
 
 SdlSound::SdlSound(const char* driverHint, bool fallbackToDummy, std::chrono::milliseconds idleClose)
     : impl_(std::make_unique<Impl>()) {
-    if (!impl_->debug) {
-        silenceAlsa();
-        // SDL's own audio messages (e.g. the disk driver's warning) stay quiet too.
-        SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
-    }
-    // SDL must not take SIGINT/SIGTERM from the program.
-    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-    // Damaged wave files are refused (and the default sound plays), never half-played.
-    SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "verystrict", SDL_HINT_OVERRIDE);
-    SDL_SetHintWithPriority(SDL_HINT_WAVE_FACT_CHUNK, "strict", SDL_HINT_OVERRIDE);
-    SDL_SetHintWithPriority(SDL_HINT_WAVE_RIFF_CHUNK_SIZE, "force", SDL_HINT_OVERRIDE);
-
     impl_->idleClose = idleClose;
-    if (impl_->tryOpen(driverHint, false) || (fallbackToDummy && impl_->tryOpen("dummy", true))) {
-        impl_->closer = std::thread([this] { impl_->closeWhenSilent(); });
-    }
-    // Otherwise silent: sounds are still loaded and timed, nothing is heard.
+    std::optional<std::string> hint;
+    if (driverHint != nullptr) hint = driverHint;
+    impl_->closer = std::thread([this, hint = std::move(hint), fallbackToDummy] { impl_->start(hint, fallbackToDummy); });
 }
 
 SdlSound::~SdlSound() {
@@ -644,18 +793,28 @@ SdlSound::~SdlSound() {
     }
     impl_->closerWake.notify_all();
     if (impl_->closer.joinable()) impl_->closer.join();
-    if (impl_->device != 0) SDL_CloseAudioDevice(impl_->device);  // stops the callback
+    if (impl_->device != 0) sdl().CloseAudioDevice(impl_->device);  // stops the callback
     impl_->device = 0;
-    if (impl_->audioInitialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (impl_->audioInitialized) sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSound::sndPlaySound(const std::string& path, unsigned flags) { return impl_->play(path, flags); }
+bool SdlSound::sndPlaySound(const std::string& path, unsigned flags) {
+    if (impl_->deferred(path, flags)) return Impl::playable(path);
+    return impl_->play(path, flags);
+}
 
-bool SdlSound::playToEnd(const std::string& path) { return impl_->playToEnd(path); }
+bool SdlSound::playToEnd(const std::string& path) {
+    impl_->waitStarted();
+    return impl_->playToEnd(path);
+}
 
-bool SdlSound::hasDevice() const { return impl_->usable; }
+bool SdlSound::hasDevice() const {
+    impl_->waitStarted();
+    return impl_->usable;
+}
 
 bool SdlSound::deviceOpen() const {
+    impl_->waitStarted();
     std::lock_guard<std::mutex> guard(impl_->stateMutex);
     return impl_->device != 0;
 }
@@ -666,7 +825,10 @@ std::optional<std::chrono::microseconds> SdlSound::lastStartLatency() const {
     return std::chrono::microseconds(us);
 }
 
-std::string SdlSound::driverName() const { return impl_->driver; }
+std::string SdlSound::driverName() const {
+    impl_->waitStarted();
+    return impl_->driver;
+}
 
 std::chrono::milliseconds SdlSound::defaultSoundLength() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(lengthOf(impl_->defaultSound->frames()));

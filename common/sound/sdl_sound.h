@@ -17,7 +17,9 @@ namespace sound {
 //
 // The device is open only while something plays and for a short silence after it (idleClose), so
 // that a program that plays nothing leaves SDL's audio thread asleep; a sound opens it again
-// within a few milliseconds. At start a device is opened and closed once to choose the driver.
+// within a few milliseconds. SDL itself is loaded, and a device opened and closed once to choose
+// the driver, on the service's own thread when it is made, so that the program's first window
+// does not wait for it; a sound asked for meanwhile starts as soon as that is done.
 //
 // Never fails: when no device can be opened it falls back to SDL's "dummy" driver, and when even
 // that fails it stays silent but keeps the timing (a synchronous play still waits the sound's length).

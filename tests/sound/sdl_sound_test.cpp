@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -289,6 +290,42 @@ TEST_F(SdlSoundTest, TheSameFileAskedAgainStartsAnewAndEndsItsLoop) {
     const Active after = activeRegion(out, 0, found.back() + frames);
     EXPECT_FALSE(after.any) << "the loop still heard at frame " << after.first;
 }
+
+// Requests made at once after the service is made, while SDL may still be starting on its own
+// thread, keep their order: each replaces the one before, a stop included, and a synchronous one
+// waits for the start and then plays whole. The start's length decides nothing here.
+struct EarlyCase {
+    const char* name;
+    std::vector<std::pair<char, unsigned>> requests;  // 'a', 'b', or '-' for a stop
+    std::size_t wholeA, wholeB;
+};
+
+class EarlyRequestTest : public SdlSoundTest, public ::testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(EarlyRequestTest, KeepTheirOrderWhileTheServiceStarts) {
+    const Samples a = ramp(framesFor(std::chrono::milliseconds(100)), +1);
+    const Samples b = ramp(framesFor(std::chrono::milliseconds(100)), -1);
+    const auto pathA = wav("a.wav", a), pathB = wav("b.wav", b);
+    sound_.reset();
+    fs::remove(out_);
+    sound_ = std::make_unique<SdlSound>("disk");
+    for (const auto& [which, flags] : GetParam().requests) {
+        const std::string path = which == 'a' ? pathA.string() : which == 'b' ? pathB.string() : "";
+        EXPECT_EQ(sound_->sndPlaySound(path, flags), which != '-') << "the answer to '" << which << "'";
+    }
+    waitForOutput(0, a.size() / kCh + b.size() / kCh + kMarginFrames);
+    const Samples out = finish();
+    EXPECT_EQ(findAll(out, a).size(), GetParam().wholeA);
+    EXPECT_EQ(findAll(out, b).size(), GetParam().wholeB);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, EarlyRequestTest,
+    ::testing::Values(EarlyCase{"OneSoundPlaysWhole", {{'a', forms::SND_ASYNC}}, 1, 0},
+                      EarlyCase{"TheLaterReplacesTheEarlier", {{'a', forms::SND_ASYNC}, {'b', forms::SND_ASYNC}}, 0, 1},
+                      EarlyCase{"AStopEndsIt", {{'a', forms::SND_ASYNC | forms::SND_LOOP}, {'-', forms::SND_ASYNC}}, 0, 0},
+                      EarlyCase{"ASynchronousOneWaitsItsTurn", {{'a', forms::SND_ASYNC}, {'b', forms::SND_SYNC}}, 0, 1}),
+    [](const ::testing::TestParamInfo<EarlyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SdlSoundTest, SynchronousPlayReturnsAfterTheSound) {
     const Samples a = ramp(framesFor(std::chrono::milliseconds(300)), +1);

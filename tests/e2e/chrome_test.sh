@@ -8,7 +8,6 @@ BACKGROUND=(1672 3540)       # between "View Saved File" and "Save Current Numbe
 HIDE=(3585 30 210 255)       # Label27 "H": 3600,30 in the title panel, which lies at -15,0
 LAYOUT=(4275 2820 345 540)   # Command5 ">>" / "<<"
 TITLE=(1800 157)             # the title panel between the music button and the title buttons
-ICON=(1590 1590)             # Form5.Image1, the restore icon's picture panel
 
 start_program
 main="$(wait_window Pickory)"
@@ -62,19 +61,8 @@ extents="$(frame_extents "$icon")"
 [[ -z $extents || $extents == "0, 0, 0, 0" ]] || fail "the window manager decorated the restore icon: frame $extents"
 wait_until 5 topmost "$icon" || fail "the restore icon is not topmost: $(window_state "$icon")"
 
-# A double-click on the icon brings the main window back where it was. Two clicks that a busy
-# machine spaces too far apart make no double-click; a single click does nothing here, so the
-# gesture may simply be tried again.
-move_away
-read -r -a centre <<<"$(point_px "$icon" "$((ICON[0] / 2))" "$((ICON[1] / 2))")"
-xdotool mousemove "${centre[0]}" "${centre[1]}"
-sleep 0.1
-for _ in 1 2 3; do
-  xdotool click --repeat 2 --delay 60 1
-  wait_until 3 is_mapped "$main" && break
-done
-is_mapped "$main" || fail "a double-click on the restore icon did not bring the main window back"
-wait_until 5 is_unmapped "$icon" || fail "the restore icon stayed after the double-click"
+# A double-click on the icon brings the main window back where it was.
+double_click_restore_icon "$icon" "$main"
 wait_until 5 topmost "$main" || fail "the main window came back out of the topmost band: $(window_state "$main")"
 geometry_is "$main" "$home_x" "$home_y" "$narrow_w" "$height" || fail "the main window came back at $WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
 screenshot restored >/dev/null

@@ -409,3 +409,21 @@ expect_viewer_and_box() {
   screenshot "$shot" >/dev/null
   answer_box "$box" Return
 }
+
+# double_click_restore_icon ICON MAIN: double-clicks the middle of the restore icon's picture
+# (1590 x 1590 twips) until the main window MAIN is mapped again, then waits for the icon to go.
+# Two clicks that a busy machine spaces too far apart make no double-click; a single click does
+# nothing there, so the gesture may simply be tried again.
+double_click_restore_icon() {
+  local icon=$1 main=$2 centre
+  move_away
+  read -r -a centre <<<"$(point_px "$icon" 795 795)"
+  xdotool mousemove "${centre[0]}" "${centre[1]}"
+  sleep 0.1
+  for _ in 1 2 3; do
+    xdotool click --repeat 2 --delay 60 1
+    wait_until 3 is_mapped "$main" && break
+  done
+  is_mapped "$main" || fail "a double-click on the restore icon did not bring the main window back"
+  wait_until 5 is_unmapped "$icon" || fail "the restore icon stayed after the double-click"
+}

@@ -5,7 +5,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 HIDE=(3585 30 210 255)       # Form1.Label27 "H": 3600,30 in the title panel, which lies at -15,0
-ICON=(1590 1590)             # Form5.Image1, the restore icon's picture panel
 LISTING=(1755 3885 2865 240) # Form1.Command9 "View Virtual Listing of Numbers"
 GO_BACK=(165 3915 975 375)   # Form4.Command1 "Go Back"
 LIST_W=5895 LIST_H=4875      # Form4's outer size in twips
@@ -22,18 +21,8 @@ wait_until 5 is_unmapped "$main" || fail "\"H\" left the main window shown"
 icon="$(wait_window Double-Click)"
 sleep 0.3
 
-# Back through a double-click on the icon (two clicks spaced too far apart by a busy machine
-# make no double-click; a single click does nothing, so the gesture may be tried again).
-move_away
-read -r -a centre <<<"$(point_px "$icon" "$((ICON[0] / 2))" "$((ICON[1] / 2))")"
-xdotool mousemove "${centre[0]}" "${centre[1]}"
-sleep 0.1
-for _ in 1 2 3; do
-  xdotool click --repeat 2 --delay 60 1
-  wait_until 3 is_mapped "$main" && break
-done
-is_mapped "$main" || fail "a double-click on the restore icon did not bring the main window back"
-wait_until 5 is_unmapped "$icon" || fail "the restore icon stayed after the double-click"
+# Back through a double-click on the icon.
+double_click_restore_icon "$icon" "$main"
 sleep 0.3
 
 # list_placed ID: the list stands centred on the main window (within 2 pixels) and on the screen.

@@ -6,6 +6,7 @@
 
 #include "common/PLYWAV32.h"
 #include "tests/support/fixture.h"
+#include "tests/support/watched_platform.h"
 
 namespace {
 
@@ -15,27 +16,7 @@ using headless::press;
 using headless::release;
 using testing_support::PickoryTest;
 
-// A headless platform whose sound service lets the test look at the program just before each
-// sound starts: the order of a sound and a change of the window is seen that way.
-class WatchedPlatform : public headless::HeadlessPlatform {
-public:
-    std::function<void(const std::string& path)> beforeSound;
-    forms::SoundService& sound() override { return watch_; }
-
-private:
-    struct Watch : forms::SoundService {
-        explicit Watch(WatchedPlatform& p) : p(p) {}
-        bool sndPlaySound(const std::string& path, unsigned flags) override {
-            if (p.beforeSound) p.beforeSound(path);
-            return p.soundService.sndPlaySound(path, flags);
-        }
-        bool playToEnd(const std::string& path) override {
-            if (p.beforeSound) p.beforeSound(path);
-            return p.soundService.playToEnd(path);
-        }
-        WatchedPlatform& p;
-    } watch_{*this};
-};
+using testing_support::WatchedPlatform;
 
 // Every test here runs the program on the watched platform; the fixture's own platform stays unused.
 class SoundsTest : public PickoryTest {

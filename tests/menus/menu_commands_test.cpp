@@ -8,6 +8,7 @@
 
 #include "common/WebSite.h"
 #include "tests/support/fixture.h"
+#include "tests/support/watched_platform.h"
 
 namespace {
 
@@ -15,27 +16,7 @@ using headless::click;
 using testing_support::kResultsHeader;
 using testing_support::PickoryTest;
 
-// A headless platform that lets a test look at the program as each sound starts, so the order of
-// a sound and a change of the window shows.
-class WatchedPlatform : public headless::HeadlessPlatform {
-public:
-    std::function<void(const std::string& path)> beforeSound;
-    forms::SoundService& sound() override { return watch_; }
-
-private:
-    struct Watch : forms::SoundService {
-        explicit Watch(WatchedPlatform& p) : p(p) {}
-        bool sndPlaySound(const std::string& path, unsigned flags) override {
-            if (p.beforeSound) p.beforeSound(path);
-            return p.soundService.sndPlaySound(path, flags);
-        }
-        bool playToEnd(const std::string& path) override {
-            if (p.beforeSound) p.beforeSound(path);
-            return p.soundService.playToEnd(path);
-        }
-        WatchedPlatform& p;
-    } watch_{*this};
-};
+using testing_support::WatchedPlatform;
 
 class MenuCommandsTest : public PickoryTest {
 protected:

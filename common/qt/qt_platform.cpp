@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "common/qt/form_window.h"
 #include "common/qt/keys.h"
 #include "common/qt/looks.h"
+#include "common/qt/start_program.h"
 #include "common/sound/sdl_sound.h"
 
 namespace qt {
@@ -316,9 +316,7 @@ int QtPlatform::today() {
 }
 
 bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& args) {
-    QStringList list;
-    for (const auto& a : args) list << text(a);
-    return QProcess::startDetached(text(program), list);
+    return startDetached(program, args);
 }
 
 bool QtPlatform::openUrl(const std::string& url) { return QDesktopServices::openUrl(QUrl(text(url))); }

@@ -5,7 +5,8 @@
 # results file is reported in a box while the program goes on.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-GENERATE=(2340 1425 2280 375) # Command1 "Generate!"
+GENERATE=(2340 1425 2280 375)       # Command1 "Generate!"
+VIEW_SAVED_FILE=(90 3405 1500 285)  # Command14 "View Saved File"
 
 # The program's folder, made by hand instead of start_program: the cleanup removes PICKORY_DIR.
 PICKORY_DIR="$(mktemp -d "${TMPDIR:-/tmp}/pickory-e2e.XXXXXX")"
@@ -36,6 +37,23 @@ line="$(sed -n 5p "$results" | tr -d '\r')"
 ((root_results_before == 1)) || [[ ! -e /Results.txt ]] || fail "the program wrote /Results.txt"
 [[ ! -e $PICKORY_DIR/pwned && ! -e $dir/pwned ]] || fail "the folder's name was run as a command"
 program_running || fail "the program ended"
+
+# "View Saved File" opens the viewer on the file of that folder, its path passed as it stands.
+click_control "$main" "${VIEW_SAVED_FILE[@]}"
+viewer="$(wait_window Results.txt)"
+viewer_pid="$(xdotool getwindowpid "$viewer")"
+stop_at_exit "$viewer_pid"
+[[ "$(tr '\0' '\n' <"/proc/$viewer_pid/cmdline")" == "$dir/pickory-viewer"$'\n'"$results" ]] ||
+  fail "the viewer was started as: $(tr '\0' ' ' <"/proc/$viewer_pid/cmdline" | od -c | head -n 3)"
+box="$(wait_new_window "$main $viewer" 5)"
+[[ "$(xdotool getwindowname "$box")" == Pickory ]] || fail "after the viewer a box titled '$(xdotool getwindowname "$box")'"
+sleep 0.3
+screenshot viewer >/dev/null
+answer_box "$box" Return
+kill -TERM "$viewer_pid" 2>/dev/null || true
+# The main window was hidden and shown again on the way (the list window's first load).
+main="$(wait_window Pickory)"
+wait_until 5 is_mapped "$main" || fail "no main window after the viewer"
 
 # A FIFO in place of the results file: a box, and the program goes on.
 rm -f "$results"

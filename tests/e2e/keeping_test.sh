@@ -116,6 +116,7 @@ xdotool key Escape
 prompt="$(wait_window 'Exit?')"
 sleep 0.3
 screenshot exit-prompt >/dev/null
+asks_close_only "$prompt" || fail "the exit prompt asks for more than a close button: $(xprop -id "$prompt" _MOTIF_WM_HINTS)"
 answered="$(date +%s%N)"
 answer_box "$prompt" Return
 wait_until 15 program_ended || fail "the program still runs 15 s after Yes on the exit prompt"

@@ -211,6 +211,17 @@ window_geometry() {
 
 # window_state ID: the window manager's state atoms of the window, one line.
 window_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -E 's/^[^=]*= ?//'; }
+# asks_close_only ID: the window asks the window manager for a title and a close button and no
+# minimise or maximise button (the Motif hints' functions and decorations; openbox draws its own
+# buttons whatever a window asks, other window managers follow the hints).
+asks_close_only() {
+  local h
+  h="$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -nE 's/^[^=]*= ?//p' | tr -d ' ')"
+  [[ -n $h ]] || return 1
+  IFS=, read -r flags functions decorations _ <<<"$h"
+  # Functions 0x8 minimise, 0x10 maximise, 0x20 close; decorations 0x20 minimise, 0x40 maximise.
+  ((flags & 0x3)) && ((functions & 0x20)) && !((functions & 0x18)) && !((decorations & 0x60)) && !((functions & 0x1))
+}
 # frame_extents ID: the decoration the window manager put around it, "left, right, top, bottom".
 frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -nE 's/^[^=]*= ?//p'; }
 

@@ -1,51 +1,29 @@
 #include "common/sound/sdl_sound.h"
 
-#include "common/forms/wave_file.h"
-
-#include <SDL.h>
-#include <dlfcn.h>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <sys/vfs.h>
-#include <unistd.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <climits>
 #include <condition_variable>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <limits>
 #include <mutex>
-#include <numbers>
 #include <thread>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
-#include "common/forms/files.h"
+#include <dlfcn.h>
+
+#include "common/sound/clip_cache.h"
+#include "common/sound/clips.h"
+#include "common/sound/sdl_library.h"
 
 namespace sound {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A sound ready to play: interleaved samples in the device format (S16 native, kChannels, kSampleRate).
-struct Clip {
-    std::vector<std::int16_t> samples;
-    std::size_t frames() const { return samples.size() / SdlSound::kChannels; }
-};
-
-std::chrono::microseconds lengthOf(std::size_t frames) {
-    return std::chrono::microseconds(static_cast<std::int64_t>(frames) * 1'000'000 / SdlSound::kSampleRate);
-}
 
 // One voice of the mixer. Written by the UI thread and read/advanced by the audio callback, always
 // under the device lock. The callback never frees a clip: it only clears `active`; the UI thread
@@ -58,91 +36,6 @@ struct Voice {
     std::uint64_t id = 0;
     Clock::time_point requested{};  // when the request that started it was made
 };
-
-// SDL is loaded when the service starts, on its own thread, not by the dynamic loader at the
-// program's start: SDL2 pulls in some thirty libraries (sound servers, Wayland, DRM) that would
-// otherwise be mapped and relocated before the first window can show.
-#define PICKORY_SDL_CALLS(X)                                                                          \
-    X(BuildAudioCVT) X(CloseAudioDevice) X(ConvertAudio) X(FreeWAV) X(GetCurrentAudioDriver)         \
-    X(GetError) X(InitSubSystem) X(LoadWAV_RW) X(LockAudioDevice) X(LogSetPriority) X(OpenAudioDevice) \
-    X(PauseAudioDevice) X(QuitSubSystem) X(RWFromConstMem) X(ResetHint) X(SetError)                  \
-    X(SetHintWithPriority) X(TLSCleanup) X(UnlockAudioDevice)
-
-struct SdlCalls {
-#define PICKORY_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
-    PICKORY_SDL_CALLS(PICKORY_SDL_MEMBER)
-#undef PICKORY_SDL_MEMBER
-    bool loaded = false;
-};
-
-// The library's entries, all or none; kept loaded for the life of the process.
-const SdlCalls& loadSdl() {
-    static const SdlCalls calls = [] {
-        SdlCalls c;
-        void* const handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) return c;
-        bool all = true;
-#define PICKORY_SDL_RESOLVE(name)                                                  \
-    c.name = reinterpret_cast<decltype(c.name)>(dlsym(handle, "SDL_" #name));      \
-    all = all && c.name != nullptr;
-        PICKORY_SDL_CALLS(PICKORY_SDL_RESOLVE)
-#undef PICKORY_SDL_RESOLVE
-        c.loaded = all;
-        return c;
-    }();
-    return calls;
-}
-
-// Only called once loadSdl() has succeeded.
-const SdlCalls& sdl() { return loadSdl(); }
-
-// ALSA's library prints its configuration errors on stderr (e.g. "cannot find card '0'" on a machine
-// without a sound card) before SDL can fall back. Give it a handler that says nothing. SDL loads the
-// same libasound.so.2, so the handler set here is the one it uses.
-extern "C" void pickorySilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-void silenceAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetHandler = int (*)(Handler);
-    // Kept open for the life of the process, so the library (and its handler) stays as set.
-    static void* const handle = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (handle == nullptr) return;
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(handle, "snd_lib_error_set_handler"))) {
-        set(&pickorySilentAlsaError);
-    }
-}
-
-bool debugEnabled() {
-    const char* v = std::getenv("PICKORY_SOUND_DEBUG");
-    return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
-}
-
-// The default sound: 150 ms of an 880 Hz sine with a 10 ms raised-cosine fade in and out.
-std::shared_ptr<const Clip> makeDefaultSound() {
-    constexpr double kSeconds = 0.150;
-    constexpr double kFrequency = 880.0;
-    constexpr double kFadeSeconds = 0.010;
-    constexpr double kAmplitude = 0.3 * 32767.0;
-    const auto frames = static_cast<std::size_t>(kSeconds * SdlSound::kSampleRate);
-    const auto fade = static_cast<std::size_t>(kFadeSeconds * SdlSound::kSampleRate);
-    auto clip = std::make_shared<Clip>();
-    clip->samples.resize(frames * SdlSound::kChannels);
-    for (std::size_t i = 0; i < frames; ++i) {
-        double envelope = 1.0;
-        const std::size_t fromEnd = frames - 1 - i;
-        if (i < fade) envelope = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / fade);
-        else if (fromEnd < fade) envelope = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEnd) / fade);
-        const double phase = 2.0 * std::numbers::pi * kFrequency * static_cast<double>(i) / SdlSound::kSampleRate;
-        const auto value = static_cast<std::int16_t>(std::lround(kAmplitude * envelope * std::sin(phase)));
-        for (int c = 0; c < SdlSound::kChannels; ++c) clip->samples[i * SdlSound::kChannels + c] = value;
-    }
-    return clip;
-}
-
-bool isFolder(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
 
 // Adds the voice's next samples into out (saturating), advancing and, at the end, looping or stopping it.
 void mixVoice(Voice& v, std::int16_t* out, std::size_t count) {
@@ -188,6 +81,7 @@ struct SdlSound::Impl {
     std::chrono::microseconds deviceLatency{0};  // one device buffer
 
     std::shared_ptr<const Clip> defaultSound = makeDefaultSound();
+    ClipCache cache{debug};
 
     // Shared with the audio callback, under the device lock while a device is open, and under
     // stateMutex always.
@@ -281,36 +175,6 @@ struct SdlSound::Impl {
         return true;
     }
 
-    // Whether a file would play, by the rules of load() but without SDL: the answer of a request
-    // kept for the end of the start.
-    static bool playable(const std::string& path) {
-        if (path.empty() || isFolder(path)) return false;
-        const std::optional<std::string> bytes = forms::readRegularFile(path, forms::kMaxWaveFileBytes);
-        if (!bytes || !forms::waveDataProblem(*bytes).empty()) return false;
-        // The run time has checked the chunks: the first "fmt " and "data" are there and in bounds.
-        const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
-        const auto u16 = [](const unsigned char* p) { return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8; };
-        const auto u32 = [&](const unsigned char* p) { return u16(p) | u16(p + 2) << 16; };
-        std::uint32_t frameBytes = 0, rate = 0;
-        std::optional<std::uint32_t> dataLength;
-        const std::size_t end = 8 + std::size_t{u32(data + 4)};
-        for (std::size_t at = 12; at + 8 <= end && !dataLength;) {
-            const std::uint32_t length = u32(data + at + 4);
-            if (std::memcmp(data + at, "fmt ", 4) == 0 && rate == 0 && length >= 16) {
-                frameBytes = u16(data + at + 8 + 14) / 8 * u16(data + at + 8 + 2);
-                rate = u32(data + at + 8 + 4);
-            } else if (std::memcmp(data + at, "data", 4) == 0) {
-                dataLength = length;
-            }
-            at += 8 + std::size_t{length} + (length & 1u);
-        }
-        if (frameBytes == 0 || rate == 0 || !dataLength) return false;
-        return !tooLarge(*dataLength / frameBytes, static_cast<int>(rate));
-    }
-
-    ~Impl() {
-        if (watchFd >= 0) ::close(watchFd);
-    }
 
     // Holds stateMutex, and the device lock when a device is open, for a scope.
     class Lock {
@@ -329,9 +193,7 @@ struct SdlSound::Impl {
         SDL_AudioDeviceID d_;
     };
 
-    void log(const char* what) const {
-        if (debug) std::fprintf(stderr, "pickory sound: %s: %s\n", what, sdl().GetError());
-    }
+    void log(const char* what) const { logSdlError(debug, what); }
 
     static std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
 
@@ -467,216 +329,6 @@ struct SdlSound::Impl {
         }
     }
 
-    // A file loaded before, known by where it lies, its size and its time of change: a wave that
-    // is asked for again unchanged (one click per generation, thousands in a row) is not read anew.
-    struct Loaded {
-        dev_t device;
-        ino_t inode;
-        off_t size;
-        timespec changed;
-        std::shared_ptr<const Clip> clip;
-        bool watched = false;  // the watches below tell when the file may have changed
-    };
-    mutable std::mutex loadedMutex;
-    mutable std::unordered_map<std::string, Loaded> loaded;
-
-    static bool sameFile(const Loaded& l, const struct stat& st) {
-        return l.device == st.st_dev && l.inode == st.st_ino && l.size == st.st_size &&
-               l.changed.tv_sec == st.st_mtim.tv_sec && l.changed.tv_nsec == st.st_mtim.tv_nsec;
-    }
-
-    // Kernel watches on each kept file, its folder and the folders above it. While their queue is
-    // empty no kept file can have changed, been replaced or moved, so a request for one costs a
-    // read of an empty queue instead of a look at the file. Any event at all ends every watch;
-    // the next request looks at its file again and watches it anew.
-    mutable int watchFd = -1;
-
-    void forgetWatches() const {
-        if (watchFd >= 0) ::close(watchFd);
-        watchFd = -1;
-        for (auto& [path, entry] : loaded) entry.watched = false;
-    }
-
-    // Under loadedMutex: whether something happened to a watched file or folder since the last look.
-    bool watchedChanged() const {
-        alignas(inotify_event) char events[4096];
-        const ssize_t n = ::read(watchFd, events, sizeof events);
-        return !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
-    }
-
-    // Whether the kernel hears of every change to files there: on a network or user-space file
-    // system another machine or process may change them unseen, so a look at the file stays.
-    static bool watchable(const std::string& path) {
-        struct statfs fs {};
-        if (::statfs(path.c_str(), &fs) != 0) return false;
-        constexpr long kUnseen[] = {
-            0x6969,              // NFS
-            0x517B,              // SMB
-            0xFE534D42,          // SMB2
-            0xFF534D42,          // CIFS
-            0x65735546,          // FUSE
-            0x01021997,          // 9P
-            0x00C36400,          // Ceph
-            0x47504653,          // GPFS
-            0x0BD00BD0,          // Lustre
-            0x6B414653,          // AFS
-            0x73757245,          // Coda
-        };
-        for (const long type : kUnseen) {
-            if (static_cast<long>(fs.f_type) == type) return false;
-        }
-        return true;
-    }
-
-    // Under loadedMutex: starts watching a kept file. Only a path without links, "." or ".." is
-    // watched: its folders are then exactly the ones its name passes through. The name can come to
-    // mean another file only by a change the file's own watch reports (removed, moved, or replaced:
-    // each changes its link count) or by the move of a folder on its way, which that folder's
-    // watch reports. The folders are not watched for their entries: that would tax every write of
-    // another file beside it, such as the results file.
-    void watch(const std::string& path, Loaded& entry) const {
-        char resolved[PATH_MAX];
-        if (entry.watched || path.empty() || path[0] != '/' || ::realpath(path.c_str(), resolved) == nullptr ||
-            path != resolved) {
-            return;
-        }
-        if (!watchable(path)) return;
-        if (watchFd < 0) watchFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (watchFd < 0) return;
-        constexpr std::uint32_t kFile = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
-        constexpr std::uint32_t kFolder = IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-        if (::inotify_add_watch(watchFd, path.c_str(), kFile | IN_DONT_FOLLOW) < 0) return;
-        std::string folder = path;
-        do {
-            folder.resize(folder.rfind('/'));
-            if (::inotify_add_watch(watchFd, folder.empty() ? "/" : folder.c_str(), kFolder) < 0) return;
-        } while (!folder.empty());
-        // A change made before the watches stood would tell nothing: look once more, now that they do.
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 || !sameFile(entry, st)) return;
-        entry.watched = true;
-    }
-
-    // The clip kept for path when its watches say nothing has happened to it, else nullptr.
-    std::shared_ptr<const Clip> watchedClip(const std::string& path) const {
-        std::lock_guard<std::mutex> guard(loadedMutex);
-        if (watchFd < 0) return nullptr;
-        if (watchedChanged()) {
-            forgetWatches();
-            return nullptr;
-        }
-        auto it = loaded.find(path);
-        return it != loaded.end() && it->second.watched ? it->second.clip : nullptr;
-    }
-
-    // The clip kept for path when the file is still the one it was read from, else nullptr.
-    std::shared_ptr<const Clip> kept(const std::string& path, const struct stat& st) const {
-        if (!S_ISREG(st.st_mode)) return nullptr;
-        std::lock_guard<std::mutex> guard(loadedMutex);
-        auto it = loaded.find(path);
-        if (it == loaded.end()) return nullptr;
-        Loaded& l = it->second;
-        if (!sameFile(l, st)) return nullptr;
-        watch(path, l);
-        return l.clip;
-    }
-
-    // st: the path's status when the caller has taken it already (one look at the file per request).
-    std::shared_ptr<const Clip> load(const std::string& path, const struct stat* known = nullptr) const {
-        struct stat own {};
-        const struct stat* st = known;
-        if (st == nullptr && !path.empty() && ::stat(path.c_str(), &own) == 0) st = &own;
-        // Only regular files are ever kept; anything else goes to the loading function every time.
-        if (path.empty() || st == nullptr || !S_ISREG(st->st_mode)) return loadFile(path);
-        if (std::shared_ptr<const Clip> clip = kept(path, *st)) return clip;
-        std::shared_ptr<const Clip> clip = loadFile(path);
-        std::lock_guard<std::mutex> guard(loadedMutex);
-        if (clip == nullptr) {
-            loaded.erase(path);
-        } else {
-            if (loaded.size() >= 32) {  // the program plays a handful of files
-                forgetWatches();
-                loaded.clear();
-            }
-            // Watched only from the next request on, once the file has been seen unchanged since.
-            loaded[path] = Loaded{st->st_dev, st->st_ino, st->st_size, st->st_mtim, clip};
-        }
-        return clip;
-    }
-
-    // The loading function: reads a wave file strictly and converts it to the device format;
-    // nullptr when it cannot be played. Special files are refused without blocking, and a file
-    // whose converted sound would exceed kMaxClipBytes is refused before any conversion, so a
-    // load costs time and memory in proportion to the file.
-    static constexpr std::size_t kMaxClipBytes = 16u << 20;  // about 95 s in the device format
-
-    static bool tooLarge(std::uint64_t frames, int rate) {
-        const std::uint64_t outFrames = (frames * kSampleRate + static_cast<std::uint64_t>(rate) - 1) /
-                                        static_cast<std::uint64_t>(rate);
-        return outFrames * kChannels * sizeof(std::int16_t) > kMaxClipBytes;
-    }
-
-    std::shared_ptr<const Clip> loadFile(const std::string& path) const {
-        if (path.empty() || isFolder(path)) return nullptr;
-        const std::optional<std::string> bytes = forms::readRegularFile(path, forms::kMaxWaveFileBytes);
-        const std::string problem = bytes ? forms::waveDataProblem(*bytes) : "not a regular file of at most 64 MB";
-        if (!problem.empty()) {
-            sdl().SetError("%s", problem.c_str());
-            log("cannot load the wave file");
-            return nullptr;
-        }
-        SDL_RWops* rw = sdl().RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        SDL_AudioSpec wave;
-        std::memset(&wave, 0, sizeof wave);
-        Uint8* buffer = nullptr;
-        Uint32 length = 0;
-        if (rw == nullptr || sdl().LoadWAV_RW(rw, 1, &wave, &buffer, &length) == nullptr) {
-            log("cannot load the wave file");
-            return nullptr;
-        }
-        std::unique_ptr<Uint8, void (*)(Uint8*)> owned(buffer, sdl().FreeWAV);
-        const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
-        if (frameBytes == 0 || wave.freq <= 0) return nullptr;
-        length -= length % frameBytes;
-        if (tooLarge(length / frameBytes, wave.freq)) {
-            sdl().SetError("the converted sound would take more than %u bytes", static_cast<unsigned>(kMaxClipBytes));
-            log("cannot load the wave file");
-            return nullptr;
-        }
-
-        auto clip = std::make_shared<Clip>();
-        if (wave.format == AUDIO_S16SYS && wave.channels == kChannels && wave.freq == kSampleRate) {
-            clip->samples.resize(length / sizeof(std::int16_t));
-            std::memcpy(clip->samples.data(), buffer, length);
-            return clip;
-        }
-        // SDL_AudioCVT, not SDL_AudioStream: the stream of SDL 2.26 drops the last 1024 frames
-        // when it resamples, even after a flush.
-        SDL_AudioCVT cvt;
-        if (sdl().BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS, kChannels, kSampleRate) < 0) {
-            log("cannot convert the wave file");
-            return nullptr;
-        }
-        if (cvt.len_mult <= 0 || length > static_cast<Uint32>(std::numeric_limits<int>::max() / cvt.len_mult)) {
-            sdl().SetError("wave file too long");
-            log("cannot convert the wave file");
-            return nullptr;
-        }
-        std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
-        if (length > 0) std::memcpy(work.data(), buffer, length);
-        cvt.buf = work.data();
-        cvt.len = static_cast<int>(length);
-        if (length > 0 && sdl().ConvertAudio(&cvt) != 0) {
-            log("cannot convert the wave file");
-            return nullptr;
-        }
-        std::size_t samples = length > 0 ? static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t) : 0;
-        samples -= samples % kChannels;
-        clip->samples.resize(samples);
-        if (samples > 0) std::memcpy(clip->samples.data(), work.data(), samples * sizeof(std::int16_t));
-        return clip;
-    }
-
     // Replaces a voice, opening the device first when the new voice has a sound to play; returns
     // the previous clip so that it is freed outside the lock.
     std::shared_ptr<const Clip> replace(Voice& v, std::shared_ptr<const Clip> clip, bool loop, std::uint64_t* id,
@@ -729,7 +381,7 @@ struct SdlSound::Impl {
     }
 
     bool play(const std::string& path, unsigned flags, Clock::time_point requested = Clock::now()) {
-        if (std::shared_ptr<const Clip> clip = watchedClip(path)) {
+        if (std::shared_ptr<const Clip> clip = cache.watchedClip(path)) {
             std::uint64_t id = 0;
             const bool loop = (flags & forms::SND_LOOP) != 0;
             replace(current, clip, loop, &id, requested);
@@ -746,10 +398,10 @@ struct SdlSound::Impl {
         }
         // A clip kept from before replaces the current sound in one step; a file read anew may
         // take a while, so the current sound ends before it is read.
-        std::shared_ptr<const Clip> clip = found ? kept(path, st) : nullptr;
+        std::shared_ptr<const Clip> clip = found ? cache.kept(path, st) : nullptr;
         if (clip == nullptr) {
             replace(current, nullptr, false, nullptr);
-            clip = load(path, found ? &st : nullptr);
+            clip = cache.load(path, found ? &st : nullptr);
         }
         const bool played = clip != nullptr;
         bool loop = (flags & forms::SND_LOOP) != 0;
@@ -768,7 +420,7 @@ struct SdlSound::Impl {
 
     bool playToEnd(const std::string& path) {
         std::lock_guard<std::mutex> guard(playToEndMutex);
-        std::shared_ptr<const Clip> clip = load(path);
+        std::shared_ptr<const Clip> clip = cache.load(path);
         if (!clip) return false;
         std::uint64_t id = 0;
         replace(player, clip, false, &id);
@@ -799,7 +451,7 @@ SdlSound::~SdlSound() {
 }
 
 bool SdlSound::sndPlaySound(const std::string& path, unsigned flags) {
-    if (impl_->deferred(path, flags)) return Impl::playable(path);
+    if (impl_->deferred(path, flags)) return playable(path);
     return impl_->play(path, flags);
 }
 

@@ -61,7 +61,7 @@ void ListView::stateChanged() {
     // Rows added while nothing shows them only extend the count: the bar's range grows, which
     // never moves its value, so placing it once when the view shows ends in the same state.
     if (!isVisible() && list().listIndexState() == shownIndex_ &&
-        static_cast<int>(list().itemsState().size()) >= placedCount_) {
+        static_cast<int>(list().rowsState().size()) >= placedCount_) {
         barStale_ = true;
         return;
     }

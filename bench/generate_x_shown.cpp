@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             program.push_back(ms(platform.shown - platform.answered));
-            lines = app.form4().List1.itemsState();
+            lines = app.form4().List1.itemsCopy();
             platform.shutdown();
         }
         // Without the list, the plain loop appends lines of the same length.

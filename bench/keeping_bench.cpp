@@ -67,7 +67,7 @@ std::vector<std::string> lines(const Folder& folder) {
     run.app->dispatch([&] {
         for (int n = 0; n < kSets; ++n) run.app->form1().Command1_Click();
     });
-    return run.app->form4().List1.itemsState();
+    return run.app->form4().List1.itemsCopy();
 }
 
 void PlainAppend(const std::string& path, const std::vector<std::string>& sets) {

@@ -65,8 +65,9 @@ public:
     // The rows as they stand, for the views; a removal at either end moves no other row.
     const std::deque<std::string>& rowsState() const { return items_; }
     const std::deque<bool>& ticksState() const { return ticks_; }
-    // A copy of the rows, for a caller that wants them whole.
-    std::vector<std::string> itemsState() const { return {items_.begin(), items_.end()}; }
+    // A copy of every row, for a caller that wants them whole: it costs the whole list, so the
+    // views read rowsState() instead.
+    std::vector<std::string> itemsCopy() const { return {items_.begin(), items_.end()}; }
     int listIndexState() const { return listIndex_; }
     void userSelect(int index);  // selects the item; in a check-box list it also toggles the tick
     void userToggle(int index);  // ticks or unticks the item, as a click on its check box does

@@ -245,7 +245,7 @@ TEST_P(AutoBoxTest, HintAndKeepFollowTheAutoBoxes) {
         const std::string text = readFile("Results.txt");
         EXPECT_EQ(text.substr(text.size() - set.size() - 2), set + "\r\n");
     }
-    const auto& list = form4().List1.itemsState();
+    const auto& list = form4().List1.itemsCopy();
     EXPECT_EQ(list, c.gather == 1 ? std::vector<std::string>{set} : std::vector<std::string>{});
 }
 
@@ -266,7 +266,7 @@ TEST_F(GeneratorTest, FileThatCannotBeWrittenStopsTheKeepBeforeTheList) {
     EXPECT_NE(platform.boxes[0].text.find(path("Results.txt")), std::string::npos) << platform.boxes[0].text;
     EXPECT_EQ(numbers(), "1 - 6 - 2 - 17 - 13 - 14 - 2");
     EXPECT_EQ(form1().Text4.caption(), "Click View Virtual Listing of Numbers...");
-    EXPECT_TRUE(form4().List1.itemsState().empty());
+    EXPECT_TRUE(form4().List1.itemsCopy().empty());
     EXPECT_FALSE(app->ended());
 }
 

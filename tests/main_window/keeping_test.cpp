@@ -42,7 +42,7 @@ protected:
         click(f().Check1);
         click(f().Check5);
     }
-    std::vector<std::string> listItems() { return form4().List1.itemsState(); }
+    std::vector<std::string> listItems() { return form4().List1.itemsCopy(); }
 };
 
 // ---- before the first generation: nothing to keep

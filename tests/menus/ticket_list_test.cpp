@@ -99,7 +99,7 @@ TEST_P(DeleteTest, RemovesWhatItSays) {
 
     std::vector<std::string> expected;
     for (int r : c.remaining) expected.push_back(kept[static_cast<size_t>(r)]);
-    EXPECT_EQ(list().itemsState(), expected);
+    EXPECT_EQ(list().itemsCopy(), expected);
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_TRUE(f().visible());
 }
@@ -169,7 +169,7 @@ TEST_F(TicketListTest, FirstKeepToTheListLoadsItHiddenAndLeavesTheMainWindowShow
     EXPECT_FALSE(f().visible());
     EXPECT_TRUE(f().topmost());
     EXPECT_TRUE(form1().visible());
-    EXPECT_EQ(list().itemsState(), kept);
+    EXPECT_EQ(list().itemsCopy(), kept);
 }
 
 struct CloseCase {
@@ -191,7 +191,7 @@ TEST_P(CloseTest, GivesTheMainWindowBackAndKeepsTheItems) {
     EXPECT_EQ(app->activeForm(), &form1());
 
     openList();
-    EXPECT_EQ(list().itemsState(), kept);
+    EXPECT_EQ(list().itemsCopy(), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
